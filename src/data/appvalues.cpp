@@ -1,0 +1,7 @@
+#include "data/appvalues.h"
+
+AppValues &App()
+{
+    static AppValues values;
+    return values;
+}

@@ -1,0 +1,28 @@
+#include "testdatafile.h"
+
+#include <QStringList>
+
+#include "data/appvalues.h"
+#include "data/database.h"
+#include "data/schema.h"
+
+TestDataFile::TestDataFile() : m_path(m_dir.filePath(QStringLiteral("test.db")))
+{
+    SharedDb().close();
+    SharedDb().open(m_path);
+    EnsureSchema();
+    App().currentDataFile = m_path;
+}
+
+TestDataFile::~TestDataFile()
+{
+    SharedDb().close();
+}
+
+void TestDataFile::exec(const QStringList &statements)
+{
+    SharedDb().execDML(QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        SharedDb().execDML(sql);
+    SharedDb().execDML(QStringLiteral("COMMIT"));
+}
