@@ -1,11 +1,31 @@
+#include <clocale>
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+
+#include "app/startup.h"
+#include "data/appvalues.h"
+#include "data/stringtable.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Number texts are built and parsed in the C locale; the user's separators come from QLocale.
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::setOrganizationName(QStringLiteral("LedgoraApp"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ledgora"));
+
+    Startup::ReadProcessValues();
+    const bool opened = Startup::OpenStartupDataFile(App().executableFolder, [](const QString &m) {
+        QMessageBox::critical(nullptr, QStringLiteral("Ledgora"), m);
+    });
+    if (!opened)
+        return 1;
+
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ledgora Utility"));
+    window.setWindowTitle(LoadText(128));
     window.showMaximized();
+    App().mainWindowShown = true;
     return app.exec();
 }

@@ -1,0 +1,77 @@
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include "app/datafile.h"
+#include "app/workspace.h"
+#include "data/appvalues.h"
+#include "data/cppsqlite3.h"
+
+namespace {
+
+const QString kDefaultFileName = QStringLiteral("Ledgora.db");
+
+bool isReadableFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+QString failureMessage(const QString &path, const QString &error)
+{
+    return QStringLiteral("The data file \"%1\" cannot be opened.\n\n%2").arg(path, error);
+}
+
+} // namespace
+
+void Startup::ReadProcessValues()
+{
+    AppValues &app = App();
+    app.applicationLook = Workspace::value(QStringLiteral("ApplicationLook"), 215).toInt();
+    app.executableFolder = QDir::toNativeSeparators(
+        QCoreApplication::applicationDirPath().trimmed() + QDir::separator());
+    const QLocale locale = QLocale::system();
+    app.decimalSeparator = locale.decimalPoint().at(0);
+    app.thousandsSeparator = locale.groupSeparator().isEmpty() ? QChar(u' ')
+                                                                : locale.groupSeparator().at(0);
+}
+
+QString Startup::DefaultDataFile(const QString &executableFolder)
+{
+    if (QFileInfo(executableFolder).isWritable())
+        return executableFolder + kDefaultFileName;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(kDefaultFileName);
+}
+
+QString Startup::ChosenDataFile(const QString &executableFolder)
+{
+    const QString named = Workspace::value(QStringLiteral("NombreBase")).toString();
+    return isReadableFile(named) ? named : DefaultDataFile(executableFolder);
+}
+
+bool Startup::OpenStartupDataFile(const QString &executableFolder,
+                                  const std::function<void(const QString &)> &report)
+{
+    QString path = ChosenDataFile(executableFolder);
+    const QString fallback = DefaultDataFile(executableFolder);
+    for (;;) {
+        try {
+            OpenDataFile(path);
+            return true;
+        } catch (const CppSQLite3Exception &e) {
+            report(failureMessage(path, e.errorMessage()));
+        }
+        if (path == fallback)
+            return false;
+        path = fallback;
+    }
+}
