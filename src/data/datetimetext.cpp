@@ -1,0 +1,83 @@
+#include "data/datetimetext.h"
+
+#include "data/clock.h"
+
+namespace {
+
+// Offset and width of each number in "YYYY-MM-DD HH:MM".
+struct Field
+{
+    int offset;
+    int width;
+};
+constexpr Field kYear{0, 4}, kMonth{5, 2}, kDay{8, 2}, kHour{11, 2}, kMinute{14, 2};
+constexpr int kTextLength = 16;
+
+std::optional<int> readNumber(const QString &text, Field field)
+{
+    int value = 0;
+    for (int i = field.offset; i < field.offset + field.width; ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+bool separatorsInPlace(const QString &text)
+{
+    return text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':';
+}
+
+} // namespace
+
+QString FormatDateTimeText(const QDateTime &moment)
+{
+    const QDateTime local = moment.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute());
+}
+
+std::optional<QDateTime> ParseDateTimeText(const QString &text)
+{
+    if (text.size() < kTextLength || !separatorsInPlace(text))
+        return std::nullopt;
+    const auto year = readNumber(text, kYear);
+    const auto month = readNumber(text, kMonth);
+    const auto day = readNumber(text, kDay);
+    const auto hour = readNumber(text, kHour);
+    const auto minute = readNumber(text, kMinute);
+    if (!year || !month || !day || !hour || !minute || *year < 1900)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour, *minute);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime moment(date, time);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment;
+}
+
+QString DateTimeShortText(const QString &text)
+{
+    const auto moment = ParseDateTimeText(text);
+    if (moment && moment->date() == Clock::now().date())
+        return text.mid(11, 5);
+    return text;
+}
+
+QString DateBoundText(const std::optional<QDateTime> &date, bool lowerBound)
+{
+    if (date && date->isValid())
+        return FormatDateTimeText(*date);
+    return QString::fromLatin1(lowerBound ? kOpenLowerBound : kOpenUpperBound);
+}
+
+bool TextRangeTest(const QString &a, const QString &b, const QString &c, const QString &d)
+{
+    return a <= d && b >= c;
+}
