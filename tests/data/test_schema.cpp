@@ -1,0 +1,169 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data/database.h"
+#include "data/schema.h"
+
+namespace {
+
+struct ColumnInfo
+{
+    QString name;
+    QString type;
+    bool key;
+    bool operator==(const ColumnInfo &) const = default;
+};
+
+QList<ColumnInfo> columnsOf(CppSQLite3DB &db, const QString &table)
+{
+    QList<ColumnInfo> columns;
+    for (CppSQLite3Query q = db.execQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+         !q.eof(); q.nextRow())
+        columns.append({q.getStringField("name"), q.getStringField("type"), q.getIntField("pk") > 0});
+    return columns;
+}
+
+QString schemaText(CppSQLite3DB &db)
+{
+    QStringList parts;
+    for (CppSQLite3Query q = db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+         !q.eof(); q.nextRow())
+        parts << q.getStringField("sql");
+    return parts.join(u'\n');
+}
+
+} // namespace
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_db.open(m_dir.filePath(QStringLiteral("%1.db").arg(++m_count))); }
+    void cleanup() { m_db.close(); }
+
+    void newFileGetsEveryDeclaredTable();
+    void upgrades_data();
+    void upgrades();
+    void addedColumnReadsNullAsZero();
+    void secondRunChangesNothing();
+    void notADatabaseFailsAtTheFirstStatement();
+
+private:
+    QTemporaryDir m_dir;
+    CppSQLite3DB m_db;
+    int m_count = 0;
+};
+
+void TestSchema::newFileGetsEveryDeclaredTable()
+{
+    EnsureSchema(m_db);
+    for (const Schema::Table &table : Schema::tables()) {
+        QList<ColumnInfo> expected;
+        for (const Schema::Column &c : table.columns)
+            expected.append({QString::fromLatin1(c.name), Schema::columnTypeText(c.type), c.primaryKey});
+        QCOMPARE(columnsOf(m_db, QString::fromLatin1(table.name)), expected);
+    }
+    QCOMPARE(m_db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ACCOUNTS'"))
+                 .getStringField(0),
+             QStringLiteral("CREATE TABLE ACCOUNTS(PARENT INTEGER,ID INTEGER PRIMARY KEY,ACCTYPE "
+                            "INTEGER,DESCRIPTION TEXT,SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,ID_CUR "
+                            "INTEGER,OBSERVATIONS TEXT)"));
+    QCOMPARE(m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")), 7);
+}
+
+void TestSchema::upgrades_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columnsAfter");
+    QTest::addColumn<QString>("keyAfter");
+    QTest::addColumn<int>("tablesAfter");
+
+    QTest::newRow("missing ID_CUR is added at the end")
+        << "CREATE TABLE ACCOUNTS(PARENT INTEGER,ID INTEGER PRIMARY KEY,ACCTYPE INTEGER,"
+           "DESCRIPTION TEXT,SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,OBSERVATIONS TEXT)"
+        << "ACCOUNTS"
+        << QStringList{"PARENT", "ID", "ACCTYPE", "DESCRIPTION", "SHORTCUT1", "SHORTCUT2",
+                       "OBSERVATIONS", "ID_CUR"}
+        << "ID" << 7;
+    QTest::newRow("lower-case column counts as present")
+        << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT,observations TEXT)"
+        << "NOTES" << QStringList{"ID", "CATEGORY", "NAME", "observations"} << "ID" << 7;
+    QTest::newRow("extra column and extra table stay")
+        << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,EXTRA TEXT);CREATE TABLE MINE(X INTEGER)"
+        << "NOTES" << QStringList{"ID", "EXTRA", "CATEGORY", "NAME", "OBSERVATIONS"} << "ID" << 8;
+    QTest::newRow("added ID is not a key")
+        << "CREATE TABLE CONTACTS(NAME TEXT)" << "CONTACTS"
+        << QStringList{"NAME", "ID", "CATEGORY", "SURNAME", "PHONE", "ADDRESS", "MAILS",
+                       "OBSERVATIONS"}
+        << "" << 7;
+}
+
+void TestSchema::upgrades()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, table);
+    QFETCH(QStringList, columnsAfter);
+    QFETCH(QString, keyAfter);
+    QFETCH(int, tablesAfter);
+    for (const QString &sql : before.split(u';'))
+        m_db.execDML(sql);
+    EnsureSchema(m_db);
+
+    QStringList names;
+    QString key;
+    for (const ColumnInfo &c : columnsOf(m_db, table)) {
+        names << c.name;
+        if (c.key)
+            key = c.name;
+    }
+    QCOMPARE(names, columnsAfter);
+    QCOMPARE(key, keyAfter);
+    QCOMPARE(m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")),
+             tablesAfter);
+}
+
+void TestSchema::addedColumnReadsNullAsZero()
+{
+    m_db.execDML(QStringLiteral("CREATE TABLE ACCOUNTS(ID INTEGER PRIMARY KEY,DESCRIPTION TEXT)"));
+    m_db.execDML(QStringLiteral("INSERT INTO ACCOUNTS (ID, DESCRIPTION) VALUES (4, 'Cash')"));
+    EnsureSchema(m_db);
+    CppSQLite3Query q = m_db.execQuery(QStringLiteral("SELECT * FROM ACCOUNTS"));
+    QVERIFY(q.fieldIsNull(q.fieldIndex("ID_CUR")));
+    QCOMPARE(q.getIntField("ID_CUR"), 0);
+    QCOMPARE(q.getStringField("DESCRIPTION"), QStringLiteral("Cash"));
+}
+
+void TestSchema::secondRunChangesNothing()
+{
+    m_db.execDML(QStringLiteral("CREATE TABLE TASKDATA(ID INTEGER PRIMARY KEY,name TEXT)"));
+    EnsureSchema(m_db);
+    const QString first = schemaText(m_db);
+    EnsureSchema(m_db);
+    QCOMPARE(schemaText(m_db), first);
+}
+
+void TestSchema::notADatabaseFailsAtTheFirstStatement()
+{
+    m_db.close();
+    const QString path = m_dir.filePath(QStringLiteral("notes.txt"));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("These are my notes, not a database.\n").repeated(100));
+    text.close();
+    const qint64 size = QFile(path).size();
+
+    m_db.open(path);
+    try {
+        EnsureSchema(m_db);
+        QFAIL("the upgrade went through on a text file");
+    } catch (const CppSQLite3Exception &e) {
+        QCOMPARE(e.errorMessage(), QStringLiteral("SQLITE_NOTADB[26]: file is not a database"));
+    }
+    QCOMPARE(QFile(path).size(), size);
+}
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "test_schema.moc"
