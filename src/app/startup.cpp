@@ -39,8 +39,8 @@ void Startup::ReadProcessValues()
         QCoreApplication::applicationDirPath().trimmed() + QDir::separator());
     const QLocale locale = QLocale::system();
     app.decimalSeparator = locale.decimalPoint().at(0);
-    app.thousandsSeparator = locale.groupSeparator().isEmpty() ? QChar(u' ')
-                                                                : locale.groupSeparator().at(0);
+    app.thousandsSeparator =
+        locale.groupSeparator().isEmpty() ? QChar(u' ') : locale.groupSeparator().at(0);
 }
 
 QString Startup::DefaultDataFile(const QString &executableFolder)

@@ -116,10 +116,13 @@ void CppSQLite3Query::takeFrom(const CppSQLite3Query &other)
     m_owns = other.m_owns;
     m_columns = other.m_columns;
     m_names = std::move(other.m_names);
+    m_resolved = std::move(other.m_resolved);
+    m_nextResolved = 0;
     other.m_stmt = nullptr;
     other.m_owns = false;
     other.m_eof = true;
     other.m_names.clear();
+    other.m_resolved.clear();
 }
 
 void CppSQLite3Query::release()
@@ -181,6 +184,17 @@ QString CppSQLite3Query::fieldName(int index) const
 
 int CppSQLite3Query::fieldIndex(std::string_view name) const
 {
+    const size_t count = m_resolved.size();
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = m_nextResolved + i;
+        if (at >= count)
+            at -= count;
+        const ResolvedName &r = m_resolved[at];
+        if (r.data == name.data() && r.size == name.size()) {
+            m_nextResolved = at + 1;
+            return r.index;
+        }
+    }
     sqlite3_stmt *stmt = checkedStatement();
     if (m_names.empty()) {
         for (int i = m_columns - 1; i >= 0; --i)
@@ -189,6 +203,8 @@ int CppSQLite3Query::fieldIndex(std::string_view name) const
     const auto it = m_names.find(name);
     if (it == m_names.end())
         throwLayerError(kBadName);
+    if (m_resolved.size() < 64)
+        m_resolved.push_back({name.data(), name.size(), it->second});
     return it->second;
 }
 
@@ -198,8 +214,14 @@ bool CppSQLite3Query::fieldIsNull(int index) const
     return sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
 }
 
+// SQLite reads NULL as 0, 0.0 and a null text pointer, so the usual zero defaults need no
+// separate type test.
 int CppSQLite3Query::getIntField(int index, int nullValue) const
 {
+    if (nullValue == 0) {
+        checkIndex(index);
+        return sqlite3_column_int(m_stmt, index);
+    }
     if (fieldIsNull(index))
         return nullValue;
     return sqlite3_column_int(m_stmt, index);
@@ -212,6 +234,10 @@ int CppSQLite3Query::getIntField(std::string_view name, int nullValue) const
 
 double CppSQLite3Query::getFloatField(int index, double nullValue) const
 {
+    if (nullValue == 0.0) {
+        checkIndex(index);
+        return sqlite3_column_double(m_stmt, index);
+    }
     if (fieldIsNull(index))
         return nullValue;
     return sqlite3_column_double(m_stmt, index);
@@ -224,9 +250,10 @@ double CppSQLite3Query::getFloatField(std::string_view name, double nullValue) c
 
 QString CppSQLite3Query::getStringField(int index, const QString &nullValue) const
 {
-    if (fieldIsNull(index))
-        return nullValue;
+    checkIndex(index);
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    if (!text)
+        return nullValue;
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
 }
 
@@ -349,7 +376,9 @@ void CppSQLite3DB::open(const QString &path)
     const QByteArray utf8 = path.toUtf8();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(utf8.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                       SQLITE_OPEN_NOMUTEX, // used from one thread only
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -388,8 +417,8 @@ sqlite3_stmt *CppSQLite3DB::compile(const QString &sql)
 
 bool CppSQLite3DB::tableExists(const QString &table)
 {
-    CppSQLite3Statement stmt = compileStatement(QStringLiteral(
-        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    CppSQLite3Statement stmt = compileStatement(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
     stmt.bind(1, table);
     return stmt.execQuery().getIntField(0) > 0;
 }

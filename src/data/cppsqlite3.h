@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 // "NAME[code]: detail".
 class CppSQLite3Exception : public std::exception
 {
-public:
+  public:
     static constexpr int kLayerError = 1000;
 
     CppSQLite3Exception(int code, const QString &detail);
@@ -28,7 +28,7 @@ public:
     // SQLite's own name of a result code, "CPPSQLITE_ERROR" for 1000, else "UNKNOWN_ERROR".
     static QString errorCodeAsString(int code);
 
-private:
+  private:
     int m_code;
     QString m_message;
     QByteArray m_utf8;
@@ -38,7 +38,7 @@ private:
 // no longer owns it and reports "Null Virtual Machine pointer" on field access.
 class CppSQLite3Query
 {
-public:
+  public:
     CppSQLite3Query() = default;
     CppSQLite3Query(sqlite3 *db, sqlite3_stmt *stmt, bool eof, bool ownsStatement = true);
     CppSQLite3Query(const CppSQLite3Query &other);
@@ -62,13 +62,21 @@ public:
     QString getStringField(int index, const QString &nullValue = QString()) const;
     QString getStringField(std::string_view name, const QString &nullValue = QString()) const;
 
-private:
+  private:
     struct NameHash
     {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    // Callers pass literals and read a row's fields in the same order each row, so a name is
+    // usually found by its pointer at the position after the previous read.
+    struct ResolvedName
+    {
+        const char *data;
+        size_t size;
+        int index;
+    };
 
     sqlite3_stmt *checkedStatement() const;
     void checkIndex(int index) const;
@@ -81,12 +89,14 @@ private:
     mutable bool m_owns = false;
     int m_columns = 0;
     mutable NameMap m_names; // filled on the first by-name read
+    mutable std::vector<ResolvedName> m_resolved;
+    mutable size_t m_nextResolved = 0;
 };
 
 // A compiled statement with `?` parameters numbered from 1, bound as text, integer or double.
 class CppSQLite3Statement
 {
-public:
+  public:
     CppSQLite3Statement() = default;
     CppSQLite3Statement(sqlite3 *db, sqlite3_stmt *stmt);
     CppSQLite3Statement(CppSQLite3Statement &&other) noexcept;
@@ -107,7 +117,7 @@ public:
     void reset();
     void finalize();
 
-private:
+  private:
     sqlite3_stmt *checkedStatement() const;
     void check(int rc) const;
 
@@ -119,7 +129,7 @@ private:
 // "Database not open".
 class CppSQLite3DB
 {
-public:
+  public:
     static constexpr int kBusyTimeoutMs = 60000;
 
     CppSQLite3DB() = default;
@@ -139,7 +149,7 @@ public:
     // The first column of the first row as an integer, 0 for NULL or no row.
     int execScalar(const QString &sql);
 
-private:
+  private:
     sqlite3 *checkedDb() const;
     sqlite3_stmt *compile(const QString &sql);
 

@@ -10,13 +10,13 @@ namespace Schema {
 namespace {
 
 constexpr std::array kAccounts{
-    Column{"PARENT", Integer},      Column{"ID", Integer, true},    Column{"ACCTYPE", Integer},
-    Column{"DESCRIPTION", Text},    Column{"SHORTCUT1", Integer},   Column{"SHORTCUT2", Integer},
-    Column{"ID_CUR", Integer},      Column{"OBSERVATIONS", Text},
+    Column{"PARENT", Integer},   Column{"ID", Integer, true},  Column{"ACCTYPE", Integer},
+    Column{"DESCRIPTION", Text}, Column{"SHORTCUT1", Integer}, Column{"SHORTCUT2", Integer},
+    Column{"ID_CUR", Integer},   Column{"OBSERVATIONS", Text},
 };
 constexpr std::array kCurrencies{
-    Column{"ID", Integer, true}, Column{"CURTYPE", Integer},   Column{"PREFIX", Text},
-    Column{"DESCRIPTION", Text}, Column{"REFERENCE", Integer}, Column{"VALUE", Float},
+    Column{"ID", Integer, true},  Column{"CURTYPE", Integer},   Column{"PREFIX", Text},
+    Column{"DESCRIPTION", Text},  Column{"REFERENCE", Integer}, Column{"VALUE", Float},
     Column{"OBSERVATIONS", Text},
 };
 constexpr std::array kDailyInput{
@@ -31,8 +31,8 @@ constexpr std::array kContactsCat{
     Column{"OBSERVATIONS", Text},
 };
 constexpr std::array kContacts{
-    Column{"ID", Integer, true}, Column{"CATEGORY", Integer}, Column{"NAME", Text},
-    Column{"SURNAME", Text},     Column{"PHONE", Text},       Column{"ADDRESS", Text},
+    Column{"ID", Integer, true}, Column{"CATEGORY", Integer},  Column{"NAME", Text},
+    Column{"SURNAME", Text},     Column{"PHONE", Text},        Column{"ADDRESS", Text},
     Column{"MAILS", Text},       Column{"OBSERVATIONS", Text},
 };
 constexpr std::array kNotes{
@@ -42,17 +42,17 @@ constexpr std::array kNotes{
     Column{"OBSERVATIONS", Text},
 };
 constexpr std::array kTaskData{
-    Column{"ID", Integer, true},    Column{"PARENT", Integer},     Column{"CATEGORY", Integer},
-    Column{"NAME", Text},           Column{"START_DATE", Text},    Column{"FINISH_DATE", Text},
-    Column{"PRIO", Integer},        Column{"COMPLETED", Float},     Column{"ALLOCATEDTO", Integer},
-    Column{"DIFFICULTY", Integer},  Column{"WEIGHT", Float},        Column{"TYPE", Integer},
+    Column{"ID", Integer, true},   Column{"PARENT", Integer},  Column{"CATEGORY", Integer},
+    Column{"NAME", Text},          Column{"START_DATE", Text}, Column{"FINISH_DATE", Text},
+    Column{"PRIO", Integer},       Column{"COMPLETED", Float}, Column{"ALLOCATEDTO", Integer},
+    Column{"DIFFICULTY", Integer}, Column{"WEIGHT", Float},    Column{"TYPE", Integer},
     Column{"OBSERVATIONS", Text},
 };
 
 const std::array kTables{
-    Table{"ACCOUNTS", kAccounts},       Table{"CURRENCIES", kCurrencies},
-    Table{"DAILYINPUT", kDailyInput},   Table{"CONTACTSCAT", kContactsCat},
-    Table{"CONTACTS", kContacts},       Table{"NOTES", kNotes},
+    Table{"ACCOUNTS", kAccounts},     Table{"CURRENCIES", kCurrencies},
+    Table{"DAILYINPUT", kDailyInput}, Table{"CONTACTSCAT", kContactsCat},
+    Table{"CONTACTS", kContacts},     Table{"NOTES", kNotes},
     Table{"TASKDATA", kTaskData},
 };
 

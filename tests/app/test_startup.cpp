@@ -25,7 +25,9 @@ QString storedNombreBase()
 {
     const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation))
                              .filePath(QStringLiteral("LedgoraApp/Ledgora.conf"));
-    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("Workspace/NombreBase")).toString();
+    return QSettings(file, QSettings::IniFormat)
+        .value(QStringLiteral("Workspace/NombreBase"))
+        .toString();
 }
 
 } // namespace
@@ -34,7 +36,7 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -45,7 +47,7 @@ private slots:
     void failedOpenKeepsThePreviousFile();
     void lookDefaultsToBlue();
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_exeFolder;
     QStringList m_reports;
@@ -53,7 +55,8 @@ private:
 
 void TestStartup::init()
 {
-    m_exeFolder = m_dir.filePath(QStringLiteral("bin%1/").arg(QTest::currentDataTag()).remove(u' '));
+    m_exeFolder =
+        m_dir.filePath(QStringLiteral("bin%1/").arg(QTest::currentDataTag()).remove(u' '));
     QDir().mkpath(m_exeFolder);
     Workspace::remove(QStringLiteral("NombreBase"));
     Workspace::remove(QStringLiteral("ApplicationLook"));
@@ -102,7 +105,8 @@ void TestStartup::choiceOfTheDataFile()
     QCOMPARE(m_reports.size(), expectReport ? 1 : 0);
     if (expectReport) {
         QVERIFY(m_reports.first().contains(namedPath));
-        QVERIFY(m_reports.first().contains(QLatin1String("SQLITE_NOTADB[26]: file is not a database")));
+        QVERIFY(
+            m_reports.first().contains(QLatin1String("SQLITE_NOTADB[26]: file is not a database")));
         QCOMPARE(QFile(namedPath).size(), qint64(3000));
     }
 }

@@ -9,7 +9,7 @@ class TestConnection : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void errorTexts_data();
     void errorTexts();
     void nullReadsAsDefaults();
@@ -97,7 +97,8 @@ void TestConnection::assignmentMovesTheCursor()
     TestDataFile file;
     file.exec({QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (1, 'a')"),
                QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (2, 'b')")});
-    CppSQLite3Query source = SharedDb().execQuery(QStringLiteral("SELECT * FROM NOTES ORDER BY ID"));
+    CppSQLite3Query source =
+        SharedDb().execQuery(QStringLiteral("SELECT * FROM NOTES ORDER BY ID"));
     CppSQLite3Query target;
     target = source;
     QCOMPARE(target.getStringField("NAME"), QStringLiteral("a"));

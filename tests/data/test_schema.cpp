@@ -20,14 +20,16 @@ QList<ColumnInfo> columnsOf(CppSQLite3DB &db, const QString &table)
     QList<ColumnInfo> columns;
     for (CppSQLite3Query q = db.execQuery(QStringLiteral("PRAGMA table_info(%1)").arg(table));
          !q.eof(); q.nextRow())
-        columns.append({q.getStringField("name"), q.getStringField("type"), q.getIntField("pk") > 0});
+        columns.append(
+            {q.getStringField("name"), q.getStringField("type"), q.getIntField("pk") > 0});
     return columns;
 }
 
 QString schemaText(CppSQLite3DB &db)
 {
     QStringList parts;
-    for (CppSQLite3Query q = db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+    for (CppSQLite3Query q =
+             db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
          !q.eof(); q.nextRow())
         parts << q.getStringField("sql");
     return parts.join(u'\n');
@@ -39,7 +41,7 @@ class TestSchema : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { m_db.open(m_dir.filePath(QStringLiteral("%1.db").arg(++m_count))); }
     void cleanup() { m_db.close(); }
 
@@ -50,7 +52,7 @@ private slots:
     void secondRunChangesNothing();
     void notADatabaseFailsAtTheFirstStatement();
 
-private:
+  private:
     QTemporaryDir m_dir;
     CppSQLite3DB m_db;
     int m_count = 0;
@@ -62,7 +64,8 @@ void TestSchema::newFileGetsEveryDeclaredTable()
     for (const Schema::Table &table : Schema::tables()) {
         QList<ColumnInfo> expected;
         for (const Schema::Column &c : table.columns)
-            expected.append({QString::fromLatin1(c.name), Schema::columnTypeText(c.type), c.primaryKey});
+            expected.append(
+                {QString::fromLatin1(c.name), Schema::columnTypeText(c.type), c.primaryKey});
         QCOMPARE(columnsOf(m_db, QString::fromLatin1(table.name)), expected);
     }
     QCOMPARE(m_db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ACCOUNTS'"))
@@ -84,9 +87,8 @@ void TestSchema::upgrades_data()
     QTest::newRow("missing ID_CUR is added at the end")
         << "CREATE TABLE ACCOUNTS(PARENT INTEGER,ID INTEGER PRIMARY KEY,ACCTYPE INTEGER,"
            "DESCRIPTION TEXT,SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,OBSERVATIONS TEXT)"
-        << "ACCOUNTS"
-        << QStringList{"PARENT", "ID", "ACCTYPE", "DESCRIPTION", "SHORTCUT1", "SHORTCUT2",
-                       "OBSERVATIONS", "ID_CUR"}
+        << "ACCOUNTS" << QStringList{"PARENT",    "ID",        "ACCTYPE",      "DESCRIPTION",
+                                     "SHORTCUT1", "SHORTCUT2", "OBSERVATIONS", "ID_CUR"}
         << "ID" << 7;
     QTest::newRow("lower-case column counts as present")
         << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT,observations TEXT)"
@@ -95,9 +97,9 @@ void TestSchema::upgrades_data()
         << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,EXTRA TEXT);CREATE TABLE MINE(X INTEGER)"
         << "NOTES" << QStringList{"ID", "EXTRA", "CATEGORY", "NAME", "OBSERVATIONS"} << "ID" << 8;
     QTest::newRow("added ID is not a key")
-        << "CREATE TABLE CONTACTS(NAME TEXT)" << "CONTACTS"
-        << QStringList{"NAME", "ID", "CATEGORY", "SURNAME", "PHONE", "ADDRESS", "MAILS",
-                       "OBSERVATIONS"}
+        << "CREATE TABLE CONTACTS(NAME TEXT)"
+        << "CONTACTS" << QStringList{"NAME",  "ID",      "CATEGORY", "SURNAME",
+                                     "PHONE", "ADDRESS", "MAILS",    "OBSERVATIONS"}
         << "" << 7;
 }
 
@@ -121,8 +123,9 @@ void TestSchema::upgrades()
     }
     QCOMPARE(names, columnsAfter);
     QCOMPARE(key, keyAfter);
-    QCOMPARE(m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")),
-             tablesAfter);
+    QCOMPARE(
+        m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")),
+        tablesAfter);
 }
 
 void TestSchema::addedColumnReadsNullAsZero()

@@ -7,7 +7,7 @@
 // schema in place; closed and removed when the fixture ends.
 class TestDataFile
 {
-public:
+  public:
     TestDataFile();
     ~TestDataFile();
 
@@ -16,7 +16,7 @@ public:
     // Runs statements inside one transaction; for building fixtures quickly.
     void exec(const QStringList &statements);
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_path;
 };
