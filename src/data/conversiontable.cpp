@@ -1,7 +1,7 @@
 #include "data/conversiontable.h"
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 #include "data/database.h"
 
@@ -14,12 +14,11 @@ template <typename Record> const Record *FindById(const std::vector<Record> &rec
     return it != records.end() && it->ID == id ? &*it : nullptr;
 }
 
-// ID_CUR may be stored as a floating value; a value beyond the integers names no currency.
+// ID_CUR may be stored as a floating value; beyond the integers it saturates, so that it names
+// no currency rather than overflowing.
 int TruncatedId(double value)
 {
-    if (!(std::fabs(value) < 2147483648.0))
-        return 0;
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 }
 
 } // namespace
