@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "data/treeobj.h"
+
+// One row of ACCOUNTS with its full path ("Assets\Banks\Checking"), and the picture of an
+// account in trees. Copies are by value.
+class CAccount : public CTreeObj
+{
+  public:
+    int ID = 0;
+    int PARENT = 0; // 0 at the top of the chart
+    QString DESCRIPTION;
+    int SHORTCUT1 = 0; // stored key code, 0 for none
+    int SHORTCUT2 = 0; // modifier bits: 1 Shift, 2 Ctrl, 4 Alt, 8 extended key
+    QString OBSERVATIONS;
+    int ACCTYPE = 0;
+    int ID_CUR = 0;
+    QString fullPath;
+
+    // The picture of an account of this type that has no children; `otherPicture` for
+    // Calculated and any unknown type.
+    static int typePicture(int accountType, int otherPicture = 0);
+
+  protected:
+    int leafPicture(const CppSQLite3Query &row) const override;
+};
