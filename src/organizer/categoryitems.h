@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "data/treeobj.h"
+#include "organizer/categoryrecord.h"
+
+// A category as an entry of a tree. The item classes of the kinds share this layout and differ
+// only by the picture of a category without children.
+class CCategoryItem : public CTreeObj
+{
+  public:
+    CategoryRecord record;
+
+  protected:
+    explicit CCategoryItem(int leafPicture) : m_leafPicture(leafPicture) {}
+    int leafPicture(const CppSQLite3Query &) const override { return m_leafPicture; }
+
+  private:
+    int m_leafPicture;
+};
+
+// A contact group (not a contact).
+class CContact : public CCategoryItem
+{
+  public:
+    CContact() : CCategoryItem(24) {}
+};
+
+class CNoteFileCat : public CCategoryItem
+{
+  public:
+    CNoteFileCat() : CCategoryItem(32) {}
+};
+
+// A calendar group as the task editor's category picker shows it.
+class CTaskCat : public CCategoryItem
+{
+  public:
+    CTaskCat() : CCategoryItem(32) {}
+};
+
+class CCalendarCat : public CCategoryItem
+{
+  public:
+    CCalendarCat() : CCategoryItem(3) {}
+};
+
+// The item class of a category kind's own trees; null for a number that is no kind.
+std::unique_ptr<CCategoryItem> CategoryItemForKind(int kind);

@@ -1,0 +1,63 @@
+#include "organizer/categoryrecord.h"
+
+#include "data/database.h"
+#include "data/deletebranch.h"
+
+int InsertCategory(const QString &table, CategoryRecord &category)
+{
+    category.ID = NextTableId(table);
+    CppSQLite3Statement statement = SharedDb().compileStatement(
+        QStringLiteral("INSERT INTO %1 (PARENT,ID,DESCRIPTION,SHORTCUT1,SHORTCUT2,OBSERVATIONS,"
+                       "TYPE) VALUES (%2,%3,?,%4,%5,?,%6)")
+            .arg(table)
+            .arg(category.PARENT)
+            .arg(category.ID)
+            .arg(category.SHORTCUT1)
+            .arg(category.SHORTCUT2)
+            .arg(category.TYPE));
+    statement.bind(1, category.DESCRIPTION);
+    statement.bind(2, category.OBSERVATIONS);
+    statement.execDML();
+    return category.ID;
+}
+
+void UpdateCategory(const QString &table, const CategoryRecord &category)
+{
+    CppSQLite3Statement statement = SharedDb().compileStatement(
+        QStringLiteral("UPDATE %1 SET PARENT = %2, DESCRIPTION = ?, SHORTCUT1 = %3, "
+                       "SHORTCUT2 = %4, OBSERVATIONS = ?, TYPE = %5 WHERE ID = %6")
+            .arg(table)
+            .arg(category.PARENT)
+            .arg(category.SHORTCUT1)
+            .arg(category.SHORTCUT2)
+            .arg(category.TYPE)
+            .arg(category.ID));
+    statement.bind(1, category.DESCRIPTION);
+    statement.bind(2, category.OBSERVATIONS);
+    statement.execDML();
+}
+
+CategoryRecord ReadCategory(const QString &table, int id)
+{
+    CategoryRecord category;
+    category.ID = id;
+    const CppSQLite3Query row =
+        SharedDb().execQuery(QStringLiteral("SELECT * FROM ") + table +
+                             QStringLiteral(" WHERE ID = ") + QString::number(id));
+    if (row.eof())
+        return category;
+    category.PARENT = row.getIntField("PARENT");
+    category.DESCRIPTION = row.getStringField("DESCRIPTION");
+    category.SHORTCUT1 = row.getIntField("SHORTCUT1");
+    category.SHORTCUT2 = row.getIntField("SHORTCUT2");
+    category.OBSERVATIONS = row.getStringField("OBSERVATIONS");
+    category.TYPE = row.getIntField("TYPE");
+    return category;
+}
+
+void DeleteCategoryTree(const QString &table, int id)
+{
+    DeleteBranch(table, id);
+    SharedDb().execDML(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID = ") +
+                       QString::number(id));
+}

@@ -1,0 +1,80 @@
+#include "organizer/contactrecord.h"
+
+#include "data/database.h"
+
+namespace {
+
+void bindTexts(CppSQLite3Statement &statement, const ContactRecord &contact)
+{
+    statement.bind(1, contact.NAME);
+    statement.bind(2, contact.SURNAME);
+    statement.bind(3, contact.PHONE);
+    statement.bind(4, contact.ADDRESS);
+    statement.bind(5, contact.OBSERVATIONS);
+    statement.bind(6, contact.MAILS);
+}
+
+} // namespace
+
+ContactRecord ReadContact(int id)
+{
+    const CppSQLite3Query row =
+        SharedDb().execQuery(QStringLiteral("SELECT * FROM CONTACTS WHERE ID = %1").arg(id));
+    ContactRecord contact = row.eof() ? ContactRecord() : ReadContactRow(row);
+    contact.ID = id;
+    return contact;
+}
+
+ContactRecord ReadContactRow(const CppSQLite3Query &row)
+{
+    ContactRecord contact;
+    contact.ID = row.getIntField("ID");
+    contact.NAME = row.getStringField("NAME");
+    contact.SURNAME = row.getStringField("SURNAME");
+    contact.CATEGORY = row.getIntField("CATEGORY");
+    contact.PHONE = row.getStringField("PHONE");
+    contact.ADDRESS = row.getStringField("ADDRESS");
+    contact.OBSERVATIONS = row.getStringField("OBSERVATIONS");
+    contact.MAILS = row.getStringField("MAILS");
+    return contact;
+}
+
+std::vector<ContactRecord> ReadAllContacts(bool bySurname)
+{
+    std::vector<ContactRecord> contacts;
+    CppSQLite3Query query =
+        SharedDb().execQuery(bySurname ? QStringLiteral("SELECT * FROM CONTACTS ORDER BY SURNAME")
+                                       : QStringLiteral("SELECT * FROM CONTACTS"));
+    for (; !query.eof(); query.nextRow())
+        contacts.push_back(ReadContactRow(query));
+    return contacts;
+}
+
+int InsertContact(ContactRecord &contact)
+{
+    contact.ID = NextTableId(QStringLiteral("CONTACTS"));
+    CppSQLite3Statement statement = SharedDb().compileStatement(
+        QStringLiteral("INSERT INTO CONTACTS (ID,CATEGORY,NAME,SURNAME,PHONE,ADDRESS,OBSERVATIONS,"
+                       "MAILS) VALUES (%1,%2,?,?,?,?,?,?)")
+            .arg(contact.ID)
+            .arg(contact.CATEGORY));
+    bindTexts(statement, contact);
+    statement.execDML();
+    return contact.ID;
+}
+
+void UpdateContact(const ContactRecord &contact)
+{
+    CppSQLite3Statement statement = SharedDb().compileStatement(
+        QStringLiteral("UPDATE CONTACTS SET CATEGORY = %1, NAME = ?, SURNAME = ?, PHONE = ?, "
+                       "ADDRESS = ?, OBSERVATIONS = ?, MAILS = ? WHERE ID = %2")
+            .arg(contact.CATEGORY)
+            .arg(contact.ID));
+    bindTexts(statement, contact);
+    statement.execDML();
+}
+
+void DeleteContact(int id)
+{
+    SharedDb().execDML(QStringLiteral("DELETE FROM CONTACTS WHERE ID = %1").arg(id));
+}

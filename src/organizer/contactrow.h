@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "data/lookuplist.h"
+#include "organizer/contactrecord.h"
+
+// The columns of the contacts grid.
+namespace ContactColumn {
+enum : int { Id, Name, Surname, Category, Mails, Phones, Addresses, Observations, Count };
+}
+
+// A contact's grid cells; the category shows its full path from `categoryPaths`.
+QStringList ContactCells(const ContactRecord &contact, const LookupList &categoryPaths);
+// See CategoryRowPasses: the search looks at every cell but "Id" and "Category".
+bool ContactRowPasses(const QStringList &cells, const QString &categoryPath, const QString &search);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "data/lookuplist.h"
+#include "organizer/noterecord.h"
+
+// The columns of the notes grid.
+namespace NoteColumn {
+enum : int { Id, Name, Category, Observations, Count };
+}
+
+// A note's grid cells; the category shows its full path from `categoryPaths`.
+QStringList NoteCells(const NoteRecord &note, const LookupList &categoryPaths);
+// See CategoryRowPasses: the search looks at "Name" and "Observations".
+bool NoteRowPasses(const QStringList &cells, const QString &categoryPath, const QString &search);
