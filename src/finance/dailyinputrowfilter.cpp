@@ -1,0 +1,137 @@
+#include "finance/dailyinputrowfilter.h"
+
+#include <QDateTime>
+
+#include "data/codedvalues.h"
+#include "data/datetimetext.h"
+#include "data/pathmatch.h"
+#include "finance/accounttable.h"
+
+namespace {
+
+constexpr int kOperationTypes = 5;
+constexpr int kSingleOperationKinds = 4;
+constexpr int kSingleAccountOperation = 4;
+
+QString dayStartText(const std::optional<QDate> &date)
+{
+    return date ? FormatDateTimeText(QDateTime(*date, QTime(0, 0))) : QString();
+}
+
+// Whether every character of `search` can occur in an amount cell; when one cannot, the
+// amount need not be formatted to know the search misses it.
+bool mayOccurInAmount(const QString &search, const DailyInputCells &cells)
+{
+    const QString amountCharacters =
+        QStringLiteral("0123456789- ") + cells.decimalSeparator() + cells.thousandsSeparator();
+    const QString upper = amountCharacters.toUpper();
+    for (QChar c : search) {
+        if (!upper.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
+                                         const DailyInputCells &cells)
+    : m_cells(cells), m_filtersAccount(!filter.accountPath.isEmpty()), m_currency(filter.currency),
+      m_operation(filter.operation), m_fromBound(dayStartText(filter.from)),
+      m_toBound(dayStartText(filter.to)), m_search(filter.searchText.toUpper())
+{
+    const auto judge = [&](const QString &text) {
+        CellVerdict verdict;
+        verdict.matchesAccount = m_filtersAccount && PathMatches(text, filter.accountPath);
+        verdict.containsSearch = text.toUpper().contains(m_search);
+        return verdict;
+    };
+    for (const auto &[id, account] : cells.accounts().accounts())
+        m_accounts[id] = {judge(account.fullPath), account.ID_CUR};
+    m_missingAccount = {judge(QString()), 0};
+    for (int kind = 0; kind < kSingleOperationKinds; ++kind)
+        m_kinds.push_back(judge(cells.kindText(kind)));
+    m_unknownKind = judge(QString());
+    for (int type = 0; type < kOperationTypes; ++type) {
+        m_typeFilterCodes.push_back(OperationTypeFromText(cells.typeText(type)));
+        m_typeContainsSearch.push_back(cells.typeText(type).toUpper().contains(m_search));
+    }
+    m_searchMayHitValue = mayOccurInAmount(m_search, cells);
+}
+
+const DailyInputRowFilter::AccountVerdict &DailyInputRowFilter::account(int id) const
+{
+    const auto found = m_accounts.find(id);
+    return found == m_accounts.end() ? m_missingAccount : found->second;
+}
+
+const DailyInputRowFilter::CellVerdict &
+DailyInputRowFilter::toCell(const DailyInputRecord &record) const
+{
+    if (record.OPERTYPE != kSingleAccountOperation)
+        return account(record.ACCTO).cell;
+    const int kind = record.ACCTO;
+    return kind >= 0 && kind < kSingleOperationKinds ? m_kinds[size_t(kind)] : m_unknownKind;
+}
+
+bool DailyInputRowFilter::passes(const DailyInputRecord &record) const
+{
+    if (!m_fromBound.isEmpty() && m_fromBound > record.DATE)
+        return false;
+    if (m_operation != -1) {
+        const int type = record.OPERTYPE;
+        const int code = type >= 0 && type < kOperationTypes ? m_typeFilterCodes[size_t(type)] : -1;
+        if (code != m_operation)
+            return false;
+    }
+    if (m_currency > 0 && !passesCurrency(record))
+        return false;
+    if (!m_toBound.isEmpty() && m_toBound < record.DATE)
+        return false;
+    if (m_filtersAccount && !account(record.ACCFROM).cell.matchesAccount &&
+        !toCell(record).matchesAccount)
+        return false;
+    return m_search.isEmpty() || containsSearch(record);
+}
+
+// Judged by the currencies of the record's own accounts: ACCTO names an account for every
+// type but the single account operation.
+bool DailyInputRowFilter::passesCurrency(const DailyInputRecord &record) const
+{
+    if (account(record.ACCFROM).currency == m_currency)
+        return true;
+    return record.OPERTYPE != kSingleAccountOperation &&
+           account(record.ACCTO).currency == m_currency;
+}
+
+bool DailyInputRowFilter::containsSearch(const DailyInputRecord &record) const
+{
+    const int type = record.OPERTYPE;
+    if (type >= 0 && type < kOperationTypes && m_typeContainsSearch[size_t(type)])
+        return true;
+    if (account(record.ACCFROM).cell.containsSearch || toCell(record).containsSearch)
+        return true;
+    if (record.DATE.toUpper().contains(m_search) ||
+        record.OBSERVATIONS.toUpper().contains(m_search))
+        return true;
+    return m_searchMayHitValue &&
+           m_cells.cell(record, DailyInputCells::Value).toUpper().contains(m_search);
+}
+
+std::vector<int>
+DailyInputRowFilter::shownPositions(const std::vector<DailyInputRecord> &records) const
+{
+    std::vector<int> shown;
+    shown.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (passes(records[i]))
+            shown.push_back(int(i));
+    }
+    return shown;
+}
+
+bool ApplyRowFilter(const DailyInputRecord &record, const DailyInputFilter &filter,
+                    const DailyInputCells &cells)
+{
+    return DailyInputRowFilter(filter, cells).passes(record);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include <QString>
+
+#include "finance/dailyinputcells.h"
+#include "finance/dailyinputfilter.h"
+
+// The Data view's row test for one filter state, with everything that depends only on the
+// filter and the accounts worked out once, so a pass over many rows touches each row only.
+// The cells object must outlive it.
+class DailyInputRowFilter
+{
+  public:
+    DailyInputRowFilter(const DailyInputFilter &filter, const DailyInputCells &cells);
+
+    bool passes(const DailyInputRecord &record) const;
+    // Positions of the passing records, in their order.
+    std::vector<int> shownPositions(const std::vector<DailyInputRecord> &records) const;
+
+  private:
+    // What the filter decides about a "From" or "To / Oper" cell.
+    struct CellVerdict
+    {
+        bool matchesAccount = false;
+        bool containsSearch = false;
+    };
+    struct AccountVerdict
+    {
+        CellVerdict cell;
+        int currency = 0;
+    };
+
+    CellVerdict judgeCell(const QString &text) const;
+    const AccountVerdict &account(int id) const;
+    const CellVerdict &toCell(const DailyInputRecord &record) const;
+    bool passesCurrency(const DailyInputRecord &record) const;
+    bool containsSearch(const DailyInputRecord &record) const;
+
+    const DailyInputCells &m_cells;
+    bool m_filtersAccount = false;
+    int m_currency = -1;
+    int m_operation = -1;
+    QString m_fromBound;
+    QString m_toBound;
+    QString m_search; // upper-cased
+    bool m_searchMayHitValue = false;
+    std::unordered_map<int, AccountVerdict> m_accounts;
+    AccountVerdict m_missingAccount;
+    std::vector<int> m_typeFilterCodes;
+    std::vector<bool> m_typeContainsSearch;
+    std::vector<CellVerdict> m_kinds;
+    CellVerdict m_unknownKind;
+};
+
+// True when the record passes all six tests of the filter.
+bool ApplyRowFilter(const DailyInputRecord &record, const DailyInputFilter &filter,
+                    const DailyInputCells &cells);

@@ -1,0 +1,240 @@
+#include <QTest>
+
+#include "finance/accounttable.h"
+#include "finance/dailyinputrowfilter.h"
+#include "finance/dailyinputtable.h"
+#include "testdatafile.h"
+
+// The Data view's cells and row filter on one small chart:
+//   1 Assets (currency 1)        5 Expenses (expense, currency 1)
+//     2 Banks (currency 1)         6 Housing (currency 2)
+//       3 Checking (currency 2)  7 Cash (currency 1)
+//     4 Banks2 (currency 1)      8 Cash (currency 3): the same full path as 7
+class TestDailyInputRows : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void cells_data();
+    void cells();
+    void filter_data();
+    void filter();
+    void tableFindsById();
+
+  private:
+    std::unique_ptr<TestDataFile> m_file;
+    AccountTable m_accounts;
+    DailyInputTable m_rows;
+};
+
+void TestDailyInputRows::init()
+{
+    m_file = std::make_unique<TestDataFile>();
+    m_file->exec({
+        "INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) VALUES "
+        "(1, 0, 2, 'Assets', 1), (2, 1, 2, 'Banks', 1), (3, 2, 2, 'Checking', 2), "
+        "(4, 1, 2, 'Banks2', 1), (5, 0, 4, 'Expenses', 1), (6, 5, 4, 'Housing', 2), "
+        "(7, 0, 0, 'Cash', 1), (8, 0, 0, 'Cash', 3)",
+        "INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE, OBSERVATIONS) VALUES "
+        "(1, '2009-03-05 00:00', 0, 3, 6, 1234.5, 'Monthly RENT'), "
+        "(2, '2009-03-05 08:15', 4, 4, 2, 5, ''), "
+        "(3, '2009-03-04 23:59', 1, 2, 7, 10, 'x'), "
+        "(4, '2009-03-06 10:00', 0, 8, 5, 3, NULL), "
+        "(4242, '2009-03-07 10:00', 4, 8, 0, 7, ''), "
+        "(4243, '2009-03-07 11:00', 7, 99, 99, -0.5, 'odd')",
+    });
+    m_accounts = AccountTable();
+    m_accounts.Load();
+    m_rows.Load();
+}
+
+void TestDailyInputRows::cleanup()
+{
+    m_file.reset();
+}
+
+void TestDailyInputRows::cells_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("transaction") << 1 << "." << QStringList{"1",
+                                                            "2009-03-05 00:00",
+                                                            "Transaction",
+                                                            "Assets\\Banks\\Checking",
+                                                            "Expenses\\Housing",
+                                                            "  1,234.50",
+                                                            "Monthly RENT"};
+    QTest::newRow("comma decimal") << 1 << "," << QStringList{"1",
+                                                              "2009-03-05 00:00",
+                                                              "Transaction",
+                                                              "Assets\\Banks\\Checking",
+                                                              "Expenses\\Housing",
+                                                              "  1.234,50",
+                                                              "Monthly RENT"};
+    QTest::newRow("single account operation") << 2 << "."
+                                              << QStringList{"2",
+                                                             "2009-03-05 08:15",
+                                                             "Single account operation",
+                                                             "Assets\\Banks2",
+                                                             "Correction Negative",
+                                                             "      5.00",
+                                                             ""};
+    QTest::newRow("exchange") << 3 << "." << QStringList{"3",
+                                                         "2009-03-04 23:59",
+                                                         "Currency exchange",
+                                                         "Assets\\Banks",
+                                                         "Cash",
+                                                         "     10.00",
+                                                         "x"};
+    QTest::newRow("unknown type and accounts")
+        << 4243 << "." << QStringList{"4243", "2009-03-07 11:00", "", "", "", "     -0.50", "odd"};
+}
+
+void TestDailyInputRows::cells()
+{
+    QFETCH(int, id);
+    QFETCH(QString, decimal);
+    QFETCH(QStringList, cells);
+    const QChar thousands = decimal == "." ? u',' : u'.';
+    const DailyInputCells texts(m_accounts, decimal.at(0), thousands);
+    const DailyInputRecord *record = m_rows.find(id);
+    QVERIFY(record);
+    QStringList actual;
+    for (int column = 0; column < DailyInputCells::ColumnCount; ++column)
+        actual << texts.cell(*record, column);
+    QCOMPARE(actual, cells);
+}
+
+void TestDailyInputRows::filter_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("currency");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no filter") << ""
+                               << "" << -1 << -1 << ""
+                               << ""
+                               << "1 2 3 4 4242 4243";
+    QTest::newRow("from admits the day's midnight") << ""
+                                                    << "" << -1 << -1 << "2009-03-05"
+                                                    << ""
+                                                    << "1 2 4 4242 4243";
+    QTest::newRow("to admits only the day's midnight") << ""
+                                                       << "" << -1 << -1 << ""
+                                                       << "2009-03-05"
+                                                       << "1 3";
+    QTest::newRow("operation type") << ""
+                                    << "" << -1 << 4 << ""
+                                    << ""
+                                    << "2 4242";
+    QTest::newRow("currency of either account") << ""
+                                                << "" << 2 << -1 << ""
+                                                << ""
+                                                << "1";
+    QTest::newRow("single operation judged by its account") << ""
+                                                            << "" << 1 << -1 << ""
+                                                            << ""
+                                                            << "2 3 4";
+    QTest::newRow("shared path lends no currency") << ""
+                                                   << "" << 3 << -1 << ""
+                                                   << ""
+                                                   << "4 4242";
+    QTest::newRow("account admits itself and below") << ""
+                                                     << "Assets\\Banks" << -1 << -1 << ""
+                                                     << ""
+                                                     << "1 3";
+    QTest::newRow("account by the To cell") << ""
+                                            << "Expenses" << -1 << -1 << ""
+                                            << ""
+                                            << "1 4";
+    QTest::newRow("top account") << ""
+                                 << "Assets" << -1 << -1 << ""
+                                 << ""
+                                 << "1 2 3";
+    QTest::newRow("account and type") << ""
+                                      << "Assets" << -1 << 0 << ""
+                                      << ""
+                                      << "1";
+    QTest::newRow("search ignores case") << "rent"
+                                         << "" << -1 << -1 << ""
+                                         << ""
+                                         << "1";
+    QTest::newRow("search finds the amount") << "1,234"
+                                             << "" << -1 << -1 << ""
+                                             << ""
+                                             << "1";
+    QTest::newRow("search finds the padding") << "  5.0"
+                                              << "" << -1 << -1 << ""
+                                              << ""
+                                              << "2";
+    QTest::newRow("search finds the kind") << "correction"
+                                           << "" << -1 << -1 << ""
+                                           << ""
+                                           << "2";
+    QTest::newRow("search finds the type") << "TRANSACTION"
+                                           << "" << -1 << -1 << ""
+                                           << ""
+                                           << "1 4";
+    QTest::newRow("search finds the path") << "checking"
+                                           << "" << -1 << -1 << ""
+                                           << ""
+                                           << "1";
+    QTest::newRow("search finds the date") << "03-04"
+                                           << "" << -1 << -1 << ""
+                                           << ""
+                                           << "3";
+    QTest::newRow("search skips the identifier") << "4242"
+                                                 << "" << -1 << -1 << ""
+                                                 << ""
+                                                 << "";
+}
+
+void TestDailyInputRows::filter()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, account);
+    QFETCH(int, currency);
+    QFETCH(int, operation);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, shown);
+    DailyInputFilter filter;
+    filter.searchText = search;
+    filter.accountPath = account;
+    filter.currency = currency;
+    filter.operation = operation;
+    if (!from.isEmpty())
+        filter.from = QDate::fromString(from, Qt::ISODate);
+    if (!to.isEmpty())
+        filter.to = QDate::fromString(to, Qt::ISODate);
+    const DailyInputCells cells(m_accounts, u'.', u',');
+
+    QStringList passing;
+    for (const DailyInputRecord &record : m_rows.records()) {
+        if (ApplyRowFilter(record, filter, cells))
+            passing << QString::number(record.ID);
+    }
+    QCOMPARE(passing.join(u' '), shown);
+
+    QStringList compiled;
+    for (int position : DailyInputRowFilter(filter, cells).shownPositions(m_rows.records()))
+        compiled << QString::number(m_rows.records()[size_t(position)].ID);
+    QCOMPARE(compiled, passing);
+}
+
+void TestDailyInputRows::tableFindsById()
+{
+    QCOMPARE(m_rows.records().size(), size_t(6));
+    QCOMPARE(m_rows.find(4242)->ACCFROM, 8);
+    QVERIFY(!m_rows.find(5));
+    QVERIFY(!m_rows.find(0));
+}
+
+QTEST_GUILESS_MAIN(TestDailyInputRows)
+#include "test_dailyinputrows.moc"
