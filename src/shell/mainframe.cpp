@@ -1,0 +1,286 @@
+#include "shell/mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/workspace.h"
+#include "data/appvalues.h"
+#include "data/formatamount.h"
+#include "data/stringtable.h"
+#include "shell/aboutdlg.h"
+#include "shell/barraoutlook.h"
+#include "shell/custribbon.h"
+#include "shell/helpwindow.h"
+#include "shell/ledgoraview.h"
+#include "shell/leftview.h"
+#include "shell/looks.h"
+#include "shell/navigationentries.h"
+#include "shell/outlookbar.h"
+#include "shell/screentable.h"
+#include "shell/workview.h"
+
+namespace {
+
+constexpr int kTitleText = 128;
+constexpr int kRowsText = 121;
+constexpr int kProcessingText = 399;
+constexpr int kGroupCaptionText = 501;
+
+constexpr int kStatusBarCommand = 59393;
+constexpr int kCaptionBarCommand = 221;
+constexpr int kScreenHelpCommand = 220;
+
+bool IsFileCommand(int command)
+{
+    return command >= 3000 && command <= 3002;
+}
+
+// Restores the cursor however the look switch ends.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget *parent)
+    : QMainWindow(parent), m_ribbon(new CCustRibbon), m_navigation(new COutlookBar),
+      m_caption(new CBarraOutLook)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(LoadText(kTitleText));
+    applyLook(IsLookCommand(App().applicationLook) ? App().applicationLook : kDefaultLook);
+
+    setMenuWidget(m_ribbon);
+    connect(m_ribbon, &CCustRibbon::commandTriggered, this, &CMainFrame::runCommand);
+    createStatusBar();
+
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    addDockWidget(Qt::LeftDockWidgetArea, m_navigation);
+    resizeDocks({m_navigation}, {COutlookBar::kWidth}, Qt::Horizontal);
+
+    createWorkArea();
+    connect(m_caption, &CBarraOutLook::helpRequested, this,
+            [this] { runCommand(kScreenHelpCommand); });
+    m_ribbon->setChecked(kStatusBarCommand, true);
+    m_ribbon->setChecked(kCaptionBarCommand, true);
+
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &CMainFrame::showScreenHelp);
+    addAction(help);
+
+    SwitchWorkView(new CLedgoraView, 0);
+    ShowDataFile(App().currentDataFile);
+    connect(navigationTree(), &CLeftView::entrySelected, this, &CMainFrame::ShowNavigationEntry);
+    navigationTree()->startSelection();
+}
+
+void CMainFrame::runCommand(int command)
+{
+    struct FrameCommand
+    {
+        int command;
+        void (CMainFrame::*run)();
+    };
+    static constexpr FrameCommand kCommands[] = {
+        {kStatusBarCommand, &CMainFrame::toggleStatusBar},
+        {kCaptionBarCommand, &CMainFrame::toggleCaptionBar},
+        {3003, &CMainFrame::showAbout},
+        {3004, &CMainFrame::showApplicationHelp},
+        {kScreenHelpCommand, &CMainFrame::showScreenHelp},
+    };
+    if (IsLookCommand(command)) {
+        applyLook(command);
+        return;
+    }
+    if (IsFileCommand(command)) {
+        emit fileCommandRequested(command);
+        return;
+    }
+    for (const FrameCommand &entry : kCommands) {
+        if (entry.command == command)
+            (this->*entry.run)();
+    }
+}
+
+void CMainFrame::ShowNavigationEntry(int code)
+{
+    const NavigationEntry *entry = FindNavigationEntry(code);
+    if (!entry || code == m_shownCode)
+        return;
+    if (IsNavigationGroup(code)) {
+        showGroup(code);
+    } else {
+        m_shownCode = code;
+        SwitchWorkView(CreateScreen(code, *this), entry->argument);
+        SetCaptionText(LoadText(entry->captionNumber));
+    }
+    navigationTree()->setFocus();
+}
+
+void CMainFrame::SwitchWorkView(QWidget *view, int argument)
+{
+    if (m_cover)
+        uncoverWorkView(m_cover);
+    delete m_view;
+    m_view = view;
+    m_entryList = qobject_cast<CLedgoraView *>(view);
+    if (m_entryList)
+        connect(m_entryList, &CLedgoraView::entryActivated, this, &CMainFrame::openListedEntry);
+    m_workLayout->addWidget(view, 1);
+    view->show();
+    view->setFocus();
+    if (auto *screen = dynamic_cast<WorkView *>(view))
+        screen->startView(argument);
+}
+
+void CMainFrame::ShowDataFile(const QString &path)
+{
+    m_dataFilePane->setText(path);
+    m_shownCode = 0;
+    ShowNavigationEntry(navigationTree()->selectedCode());
+}
+
+void CMainFrame::SetCaptionText(const QString &text)
+{
+    m_caption->setCaptionText(text);
+}
+
+int CMainFrame::currentHelpTopic() const
+{
+    const NavigationEntry *entry = FindNavigationEntry(m_shownCode);
+    const int topic = entry ? entry->helpTopic : 0;
+    if (const auto *screen = dynamic_cast<const WorkView *>(m_view))
+        return screen->helpTopic(topic);
+    return topic;
+}
+
+void CMainFrame::ShowRowCount(int count)
+{
+    setStatusText(FormatAmount(count, 0) + u' ' + LoadText(kRowsText));
+}
+
+void CMainFrame::setStatusText(const QString &text)
+{
+    m_countPane->setText(text);
+}
+
+void CMainFrame::coverWorkView(QWidget *cover)
+{
+    if (m_cover)
+        uncoverWorkView(m_cover);
+    m_cover = cover;
+    m_view->hide();
+    m_workLayout->addWidget(cover, 1);
+    cover->show();
+}
+
+void CMainFrame::uncoverWorkView(QWidget *cover)
+{
+    if (cover != m_cover)
+        return;
+    m_workLayout->removeWidget(cover);
+    cover->hide();
+    cover->setParent(nullptr);
+    m_cover = nullptr;
+    m_view->show();
+    m_view->setFocus();
+}
+
+CLeftView *CMainFrame::navigationTree() const
+{
+    return m_navigation->tree();
+}
+
+CHelpWindow *CMainFrame::helpWindow()
+{
+    if (!m_help)
+        m_help = new CHelpWindow(this);
+    return m_help;
+}
+
+void CMainFrame::createStatusBar()
+{
+    m_dataFilePane = new QLabel;
+    m_dataFilePane->setObjectName(QStringLiteral("dataFilePane"));
+    m_countPane = new QLabel(LoadText(kProcessingText));
+    m_countPane->setObjectName(QStringLiteral("countPane"));
+    statusBar()->addWidget(m_dataFilePane, 1);
+    statusBar()->addPermanentWidget(m_countPane);
+}
+
+void CMainFrame::createWorkArea()
+{
+    auto *area = new QWidget;
+    area->setObjectName(QStringLiteral("workArea"));
+    m_workLayout = new QVBoxLayout(area);
+    m_workLayout->setContentsMargins(0, 0, 0, 0);
+    m_workLayout->setSpacing(0);
+    m_workLayout->addWidget(m_caption);
+    setCentralWidget(area);
+}
+
+void CMainFrame::applyLook(int look)
+{
+    WaitCursor wait;
+    App().applicationLook = look;
+    ApplyLook(look);
+    m_ribbon->setCurrentLook(look);
+    if (auto *screen = dynamic_cast<WorkView *>(m_view))
+        screen->restyle();
+    update();
+    Workspace::setValue(QStringLiteral("ApplicationLook"), look);
+}
+
+void CMainFrame::toggleStatusBar()
+{
+    statusBar()->setVisible(statusBar()->isHidden());
+    m_ribbon->setChecked(kStatusBarCommand, !statusBar()->isHidden());
+}
+
+void CMainFrame::toggleCaptionBar()
+{
+    m_caption->setVisible(m_caption->isHidden());
+    m_ribbon->setChecked(kCaptionBarCommand, !m_caption->isHidden());
+}
+
+void CMainFrame::showAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::showApplicationHelp()
+{
+    helpWindow()->showTopic(CHelpWindow::kContentsTopic);
+}
+
+void CMainFrame::showScreenHelp()
+{
+    helpWindow()->showTopic(currentHelpTopic());
+}
+
+void CMainFrame::showGroup(int code)
+{
+    if (!m_entryList)
+        SwitchWorkView(new CLedgoraView, 0);
+    m_shownCode = code;
+    m_entryList->clear();
+    const auto children = NavigationChildren(code);
+    for (const NavigationEntry *child : children)
+        m_entryList->addEntry(LoadText(child->textNumber), child->picture);
+    ShowRowCount(int(children.size()));
+    SetCaptionText(LoadText(kGroupCaptionText));
+}
+
+void CMainFrame::openListedEntry(int row)
+{
+    const auto children = NavigationChildren(m_shownCode);
+    if (row >= 0 && row < int(children.size()))
+        navigationTree()->selectEntry(children[row]->code);
+}

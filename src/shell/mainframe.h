@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "shell/formhost.h"
+
+class CBarraOutLook;
+class CCustRibbon;
+class CHelpWindow;
+class CLedgoraView;
+class CLeftView;
+class COutlookBar;
+class QLabel;
+class QVBoxLayout;
+
+// The program's main window. It owns the ribbon, the status bar, the navigation pane, the caption
+// bar and the working area's one view, which it replaces whenever the navigation asks for another
+// screen; the screens reach it as their FormHost.
+class CMainFrame : public QMainWindow, public FormHost
+{
+    Q_OBJECT
+
+  public:
+    explicit CMainFrame(QWidget *parent = nullptr);
+
+    // Fills the working area for navigation code `code`; the code shown last does nothing.
+    void ShowNavigationEntry(int code);
+    // Destroys the working area's view and puts `view` in its place, then starts it with
+    // `argument` when it is a WorkView. The frame owns `view`.
+    void SwitchWorkView(QWidget *view, int argument);
+    // Shows `path` in the left status pane and reloads the current screen from it.
+    void ShowDataFile(const QString &path);
+    // The caption bar's text; kept while the bar is hidden.
+    void SetCaptionText(const QString &text);
+    // Runs the command of number `command` as the ribbon would.
+    void runCommand(int command);
+    // The help topic of the screen shown now.
+    int currentHelpTopic() const;
+
+    void ShowRowCount(int count) override;
+    void setStatusText(const QString &text) override;
+    void coverWorkView(QWidget *cover) override;
+    void uncoverWorkView(QWidget *cover) override;
+
+    QWidget *workView() const { return m_view; }
+    CLeftView *navigationTree() const;
+    CHelpWindow *helpWindow();
+
+  signals:
+    // A data-file command (3000 new, 3001 open, 3002 save as) was chosen.
+    void fileCommandRequested(int command);
+
+  private:
+    void createStatusBar();
+    void createWorkArea();
+    void applyLook(int look);
+    void toggleStatusBar();
+    void toggleCaptionBar();
+    void showAbout();
+    void showApplicationHelp();
+    void showScreenHelp();
+    void showGroup(int code);
+    void openListedEntry(int row);
+
+    CCustRibbon *m_ribbon;
+    COutlookBar *m_navigation;
+    CBarraOutLook *m_caption;
+    QLabel *m_dataFilePane;
+    QLabel *m_countPane;
+    QVBoxLayout *m_workLayout;
+    QWidget *m_view = nullptr;
+    CLedgoraView *m_entryList = nullptr; // m_view while it is the entry list
+    QWidget *m_cover = nullptr;
+    CHelpWindow *m_help = nullptr;
+    int m_shownCode = 0;
+};

@@ -1,0 +1,35 @@
+#include "shell/navigationicons.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct PictureFile
+{
+    int picture;
+    const char *name;
+};
+
+constexpr std::array kPictures{
+    PictureFile{0, "notes"},          PictureFile{3, "calendar-groups"},
+    PictureFile{4, "calendar"},       PictureFile{10, "folder-closed"},
+    PictureFile{14, "contacts"},      PictureFile{16, "folder-open"},
+    PictureFile{23, "contact-group"}, PictureFile{27, "daily-input"},
+    PictureFile{28, "currencies"},    PictureFile{32, "notes-group"},
+    PictureFile{38, "accounts"},
+};
+
+} // namespace
+
+QIcon FrameIcon(const QString &name)
+{
+    return QIcon(QStringLiteral(":/icons/frame/%1.svg").arg(name));
+}
+
+QIcon NavigationIcon(int picture)
+{
+    const auto it = std::find_if(kPictures.begin(), kPictures.end(),
+                                 [picture](const PictureFile &p) { return p.picture == picture; });
+    return it == kPictures.end() ? QIcon() : FrameIcon(QString::fromLatin1(it->name));
+}
