@@ -1,0 +1,47 @@
+#include "shell/editorbase.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/buttonstyle.h"
+#include "shell/frmmensajebox.h"
+#include "shell/stylebackground.h"
+
+CEditorBase::CEditorBase(const QString &caption, QWidget *parent)
+    : QDialog(parent), m_fields(new QFormLayout), m_ok(new QPushButton(tr("&OK"), this)),
+      m_cancel(new QPushButton(tr("&Cancel"), this))
+{
+    setWindowTitle(caption);
+    PaintStyleBackground(this);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_ok->setDefault(true);
+    StyleOkCancelButtons(m_ok, m_cancel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_fields);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &CEditorBase::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CEditorBase::reject);
+}
+
+void CEditorBase::accept()
+{
+    for (const EditorCheck &check : checks()) {
+        if (!check.failed)
+            continue;
+        ShowMessageBox(check.message, QString(), 0);
+        if (check.focus)
+            check.focus->setFocus();
+        return;
+    }
+    save();
+    QDialog::accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QFormLayout;
+class QPushButton;
+
+// One check of an editor's input: when `failed`, `message` is reported and `focus` gets the
+// input focus.
+struct EditorCheck
+{
+    bool failed = false;
+    QString message;
+    QWidget *focus = nullptr;
+};
+
+// A modal record editor: labelled fields over "&OK" and "&Cancel" on the look's background.
+// "&OK" runs the checks in order and reports only the first failure, in the program's message
+// box, keeping the dialog open; with none it saves and closes. "&Cancel" and Esc change nothing.
+class CEditorBase : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit CEditorBase(const QString &caption, QWidget *parent = nullptr);
+
+    void accept() override;
+
+    QFormLayout *fields() const { return m_fields; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+  protected:
+    // The checks in the order they are reported, evaluated on every "&OK".
+    virtual QList<EditorCheck> checks() const = 0;
+    // Writes the record; runs only when every check passed.
+    virtual void save() = 0;
+
+  private:
+    QFormLayout *m_fields;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};

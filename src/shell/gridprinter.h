@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+
+class CGridView;
+class QPainter;
+class QPrinter;
+
+// Prints a grid as a paged table: its shown rows and visible columns, the header on every page,
+// the columns fitted to the page width in the grid's proportions, a page number at the foot.
+class CGridPrinter
+{
+  public:
+    explicit CGridPrinter(const CGridView *grid);
+
+    int pageCount(QPrinter *printer) const;
+    // Prints the printer's page range (every page when it has none); false when the printer
+    // or its output file could not be opened.
+    bool print(QPrinter *printer) const;
+
+  private:
+    struct PageMetrics;
+    PageMetrics metricsFor(QPrinter *printer) const;
+    void paintPage(QPainter &painter, const PageMetrics &metrics, int page, int pages) const;
+
+    const CGridView *m_grid;
+    QList<int> m_columns; // the visible columns, left to right
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+
+#include "data/treeutils.h"
+#include "shell/formbase.h"
+
+class CGridView;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+// One column of a list form's grid: its header, start width (0 hides it) and cell alignment.
+struct GridColumn
+{
+    QString header;
+    int width = 55;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The list screen every record kind shares: a top line of filters ending with "&Search:", the
+// grid, and the buttons "&Add", "&Modify", "&Delete", "&Print" in a column on the right. It
+// fills, filters, counts, lays out, recolours, deletes and prints; a screen describes only its
+// columns, rows, filter, editor and delete question.
+class CListFormBase : public CFormBase
+{
+    Q_OBJECT
+
+  public:
+    explicit CListFormBase(FormHost &host, QWidget *parent = nullptr);
+
+    // Styles the grid, fills it and shows its count; `argument` is kept for the screen.
+    void startView(int argument) override;
+    void restyle() override;
+
+    // Shows exactly the rows that pass rowPasses(), then selects the first, shows the count and
+    // shows or hides the buttons.
+    void applyFilter();
+    // After an editor saved: rewrites the focus row, or appends a new row, filters that row,
+    // selects it when it is the last one and shown, and shows the count.
+    void putRecordRow(const QStringList &cells, bool isNew);
+
+    CGridView *gridView() const { return m_grid; }
+    QLineEdit *searchField() const { return m_search; }
+    const CTreeUtils &utils() const { return m_utils; }
+
+  protected:
+    // The navigation entry's argument given to startView().
+    int viewArgument() const { return m_argument; }
+    virtual QList<GridColumn> columns() const = 0;
+    // Appends every record's row to the grid (the grid defers its index while this runs).
+    virtual void fillRows() = 0;
+    // Whether a data row passes the screen's filters; by default the search text in any column
+    // from 1 on.
+    virtual bool rowPasses(int row) const;
+    // Opens the screen's editor on a record, 0 for a new one.
+    virtual void editRecord(int id) = 0;
+    virtual QString deleteQuestion() const = 0;
+    virtual void deleteRecord(int id) = 0;
+    // After a deletion has left the grid, for screens that show the records elsewhere too.
+    virtual void recordDeleted() {}
+
+    // Puts a labelled filter control on the top line, before the search field.
+    void addFilterControl(const QString &label, QWidget *control);
+    // A widget that takes the lower half of the space the grid would fill (the accounts tree).
+    void setLowerWidget(QWidget *widget);
+    // Shows or hides one row by the filters, keeping the visible-row count.
+    void filterRow(int row);
+
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void layoutControls();
+    void addRecord();
+    void modifyRecord();
+    void deleteFocusRecord();
+    void printGrid();
+    void afterCountChange();
+
+    CTreeUtils m_utils;
+    int m_argument = 0;
+    QWidget *m_topLine;
+    QHBoxLayout *m_topLayout;
+    QLineEdit *m_search;
+    CGridView *m_grid;
+    QWidget *m_lower = nullptr;
+    QPushButton *m_add;
+    QPushButton *m_modify;
+    QPushButton *m_delete;
+    QPushButton *m_print;
+};

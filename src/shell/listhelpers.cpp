@@ -1,0 +1,74 @@
+#include "shell/listhelpers.h"
+
+#include <QHeaderView>
+#include <QWidget>
+
+#include "data/rowsearch.h"
+#include "shell/formhost.h"
+#include "shell/gridmodel.h"
+#include "shell/gridview.h"
+
+void ShowGridRow(CTreeUtils &utils, CGridView *grid, int row, bool shown)
+{
+    CGridModel *model = grid->grid();
+    if (row < 1 || row > model->dataRowCount())
+        return;
+    if (model->isRowShown(row) != shown)
+        utils.visibleRowCount += shown ? 1 : -1;
+    model->setRowShown(row, shown);
+}
+
+bool FilterGridRow(CTreeUtils &utils, CGridView *grid, int row, const QString &search)
+{
+    const bool matches = RowMatchesExcept(grid, row, search, QString());
+    ShowGridRow(utils, grid, row, matches);
+    return matches;
+}
+
+bool RowMatchesExcept(const CGridView *grid, int row, const QString &search,
+                      const QString &excludedColumns)
+{
+    return RowMatchesExcept(grid->grid()->rowCells(row), search, excludedColumns);
+}
+
+void ShowButtonsForRows(const CTreeUtils &utils, QWidget *modify, QWidget *remove, QWidget *print)
+{
+    for (QWidget *button : {modify, remove, print})
+        button->setVisible(utils.visibleRowCount > 0);
+}
+
+void SelectFirstVisibleRow(const CTreeUtils &utils, CGridView *grid)
+{
+    if (utils.visibleRowCount > 0)
+        SelectGridRow(grid, grid->grid()->gridRowAt(0));
+}
+
+void SelectGridRow(CGridView *grid, int row)
+{
+    grid->selectGridRow(row);
+}
+
+void ShowFilteredRowCount(const CTreeUtils &utils, FormHost &host)
+{
+    host.ShowRowCount(utils.visibleRowCount);
+}
+
+void ScaleGridColumns(CTreeUtils &utils, CGridView *grid, int widthAfter, int widthBefore)
+{
+    const int columns = grid->grid()->columnCount();
+    if (utils.scaleState == 1) {
+        // A grid that was never laid out has no proportions to keep yet.
+        if (widthBefore <= 0)
+            return;
+        utils.columnWidths.clear();
+        for (int c = 0; c < columns; ++c)
+            utils.columnWidths.append(grid->isColumnHidden(c) ? 0 : grid->columnWidth(c));
+        utils.referenceWidth = widthBefore;
+        utils.scaleState = 0;
+    }
+    for (int c = 0; c < columns && c < utils.columnWidths.size(); ++c) {
+        if (utils.columnWidths[c] > 0)
+            grid->setColumnWidth(
+                c, int(qint64(utils.columnWidths[c]) * widthAfter / utils.referenceWidth));
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "data/treeutils.h"
+
+class CGridView;
+class FormHost;
+class QWidget;
+
+// The search helpers of the list forms. The visible-row count they keep is the one in `utils`;
+// rows are the grid's data rows (from 1).
+
+// Shows or hides the row, keeping the count.
+void ShowGridRow(CTreeUtils &utils, CGridView *grid, int row, bool shown);
+// Shows the row when a cell from column 1 on contains `search` (ignoring case), else hides it,
+// keeping the count; true when it matches.
+bool FilterGridRow(CTreeUtils &utils, CGridView *grid, int row, const QString &search);
+// True when `search` is empty or a column from 1 on whose number does not occur in
+// `excludedColumns` contains it.
+bool RowMatchesExcept(const CGridView *grid, int row, const QString &search,
+                      const QString &excludedColumns);
+// Shows the buttons while any row is visible, hides them otherwise.
+void ShowButtonsForRows(const CTreeUtils &utils, QWidget *modify, QWidget *remove, QWidget *print);
+void SelectFirstVisibleRow(const CTreeUtils &utils, CGridView *grid);
+// Selects the whole row when it exists and is shown; otherwise nothing happens.
+void SelectGridRow(CGridView *grid, int row);
+void ShowFilteredRowCount(const CTreeUtils &utils, FormHost &host);
+// Keeps the columns in the proportions they had at the grid's first scaling.
+void ScaleGridColumns(CTreeUtils &utils, CGridView *grid, int widthAfter, int widthBefore);

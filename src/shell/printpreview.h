@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPrinter>
+#include <QWidget>
+
+class CGridView;
+class FormHost;
+class QAction;
+class QPrintPreviewWidget;
+
+// The print preview of a form's grid. It covers the working area while the form waits hidden,
+// shows the page counter on the status bar, prints through the print dialog or to PDF, and on
+// closing gives the working area back to the form with its row count, then deletes itself.
+class CViewPrintPreview : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    CViewPrintPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount);
+
+    int currentPage() const;
+    int pageCount() const;
+    // Writes every page to a PDF file; false when the file cannot be written.
+    bool exportPdf(const QString &path);
+
+  public slots:
+    void printGrid();
+    void closePreview();
+    void nextPage();
+    void previousPage();
+
+  private:
+    void showPageCounter();
+    void exportPdfAsked();
+    void toggleTwoPages();
+    QAction *addCommand(int textNumber, const QString &name);
+
+    FormHost &m_host;
+    QWidget *m_form;
+    CGridView *m_grid;
+    int m_rowCount;
+    QPrinter m_printer;
+    QPrintPreviewWidget *m_preview;
+    QAction *m_twoPages = nullptr;
+};
+
+// Starts the preview of `grid` for `form`, whose visible-row count is `rowCount`. The preview
+// belongs to itself and ends with its close button.
+CViewPrintPreview *StartGridPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount);
