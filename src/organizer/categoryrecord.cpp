@@ -2,6 +2,23 @@
 
 #include "data/database.h"
 #include "data/deletebranch.h"
+#include "data/recordreader.h"
+
+namespace {
+
+CategoryRecord readCategoryRow(const CppSQLite3Query &row)
+{
+    CategoryRecord category;
+    category.PARENT = row.getIntField("PARENT");
+    category.DESCRIPTION = row.getStringField("DESCRIPTION");
+    category.SHORTCUT1 = row.getIntField("SHORTCUT1");
+    category.SHORTCUT2 = row.getIntField("SHORTCUT2");
+    category.OBSERVATIONS = row.getStringField("OBSERVATIONS");
+    category.TYPE = row.getIntField("TYPE");
+    return category;
+}
+
+} // namespace
 
 int InsertCategory(const QString &table, CategoryRecord &category)
 {
@@ -39,20 +56,7 @@ void UpdateCategory(const QString &table, const CategoryRecord &category)
 
 CategoryRecord ReadCategory(const QString &table, int id)
 {
-    CategoryRecord category;
-    category.ID = id;
-    const CppSQLite3Query row =
-        SharedDb().execQuery(QStringLiteral("SELECT * FROM ") + table +
-                             QStringLiteral(" WHERE ID = ") + QString::number(id));
-    if (row.eof())
-        return category;
-    category.PARENT = row.getIntField("PARENT");
-    category.DESCRIPTION = row.getStringField("DESCRIPTION");
-    category.SHORTCUT1 = row.getIntField("SHORTCUT1");
-    category.SHORTCUT2 = row.getIntField("SHORTCUT2");
-    category.OBSERVATIONS = row.getStringField("OBSERVATIONS");
-    category.TYPE = row.getIntField("TYPE");
-    return category;
+    return ReadRecordById(table, id, &readCategoryRow);
 }
 
 void DeleteCategoryTree(const QString &table, int id)

@@ -1,6 +1,7 @@
 #include "organizer/contactrecord.h"
 
 #include "data/database.h"
+#include "data/recordreader.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ void bindTexts(CppSQLite3Statement &statement, const ContactRecord &contact)
 
 ContactRecord ReadContact(int id)
 {
-    const CppSQLite3Query row =
-        SharedDb().execQuery(QStringLiteral("SELECT * FROM CONTACTS WHERE ID = %1").arg(id));
-    ContactRecord contact = row.eof() ? ContactRecord() : ReadContactRow(row);
-    contact.ID = id;
-    return contact;
+    return ReadRecordById(QStringLiteral("CONTACTS"), id, &ReadContactRow);
 }
 
 ContactRecord ReadContactRow(const CppSQLite3Query &row)
@@ -41,13 +38,9 @@ ContactRecord ReadContactRow(const CppSQLite3Query &row)
 
 std::vector<ContactRecord> ReadAllContacts(bool bySurname)
 {
-    std::vector<ContactRecord> contacts;
-    CppSQLite3Query query =
-        SharedDb().execQuery(bySurname ? QStringLiteral("SELECT * FROM CONTACTS ORDER BY SURNAME")
-                                       : QStringLiteral("SELECT * FROM CONTACTS"));
-    for (; !query.eof(); query.nextRow())
-        contacts.push_back(ReadContactRow(query));
-    return contacts;
+    return ReadRecords(bySurname ? QStringLiteral("SELECT * FROM CONTACTS ORDER BY SURNAME")
+                                 : QStringLiteral("SELECT * FROM CONTACTS"),
+                       &ReadContactRow);
 }
 
 int InsertContact(ContactRecord &contact)

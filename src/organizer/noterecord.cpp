@@ -1,14 +1,11 @@
 #include "organizer/noterecord.h"
 
 #include "data/database.h"
+#include "data/recordreader.h"
 
 NoteRecord ReadNote(int id)
 {
-    const CppSQLite3Query row =
-        SharedDb().execQuery(QStringLiteral("SELECT * FROM NOTES WHERE ID = %1").arg(id));
-    NoteRecord note = row.eof() ? NoteRecord() : ReadNoteRow(row);
-    note.ID = id;
-    return note;
+    return ReadRecordById(QStringLiteral("NOTES"), id, &ReadNoteRow);
 }
 
 NoteRecord ReadNoteRow(const CppSQLite3Query &row)
@@ -23,11 +20,7 @@ NoteRecord ReadNoteRow(const CppSQLite3Query &row)
 
 std::vector<NoteRecord> ReadAllNotes()
 {
-    std::vector<NoteRecord> notes;
-    CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM NOTES"));
-    for (; !query.eof(); query.nextRow())
-        notes.push_back(ReadNoteRow(query));
-    return notes;
+    return ReadRecords(QStringLiteral("SELECT * FROM NOTES"), &ReadNoteRow);
 }
 
 int InsertNote(NoteRecord &note)

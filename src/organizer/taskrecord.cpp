@@ -1,6 +1,7 @@
 #include "organizer/taskrecord.h"
 
 #include "data/database.h"
+#include "data/recordreader.h"
 #include "finance/decimalrounding.h"
 
 namespace {
@@ -20,11 +21,7 @@ void bindValues(CppSQLite3Statement &statement, const TaskRecord &task)
 
 TaskRecord ReadTask(int id)
 {
-    const CppSQLite3Query row =
-        SharedDb().execQuery(QStringLiteral("SELECT * FROM TASKDATA WHERE ID = %1").arg(id));
-    TaskRecord task = row.eof() ? TaskRecord() : ReadTaskRow(row);
-    task.ID = id;
-    return task;
+    return ReadRecordById(QStringLiteral("TASKDATA"), id, &ReadTaskRow);
 }
 
 TaskRecord ReadTaskRow(const CppSQLite3Query &row)
@@ -48,11 +45,7 @@ TaskRecord ReadTaskRow(const CppSQLite3Query &row)
 
 std::vector<TaskRecord> ReadAllTasks()
 {
-    std::vector<TaskRecord> tasks;
-    CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM TASKDATA"));
-    for (; !query.eof(); query.nextRow())
-        tasks.push_back(ReadTaskRow(query));
-    return tasks;
+    return ReadRecords(QStringLiteral("SELECT * FROM TASKDATA"), &ReadTaskRow);
 }
 
 int InsertTask(TaskRecord &task)
