@@ -1,0 +1,29 @@
+#include "data/descendant.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "data/database.h"
+
+bool IsDescendant(const QString &table, int candidate, int item)
+{
+    if (item == 0 || candidate == item)
+        return false;
+    std::unordered_map<int, int> parentOf;
+    CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT ID, PARENT FROM ") + table);
+    for (; !query.eof(); query.nextRow())
+        parentOf.try_emplace(query.getIntField(0), query.getIntField(1));
+    query.finalize();
+
+    std::unordered_set<int> met{candidate};
+    for (int at = candidate;;) {
+        const auto link = parentOf.find(at);
+        if (link == parentOf.end() || link->second == 0)
+            return false;
+        at = link->second;
+        if (at == item)
+            return true;
+        if (!met.insert(at).second)
+            return false;
+    }
+}

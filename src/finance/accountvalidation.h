@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "data/parentrule.h"
+
+// What the account editor holds when "&OK" is pressed.
+struct AccountEditorInput
+{
+    ParentChoice parent;
+    QString typeText;
+    int type = 0;
+    QString description;
+    QString currencyText;
+    QString observations;
+};
+
+// The controls of the account editor that a fault sends the focus to.
+enum class AccountField { Parent, Type, Description, Currency, Observations };
+
+struct AccountFault
+{
+    QString message;
+    AccountField field;
+};
+
+// The account type that keeps a formula in its observations and has no currency.
+constexpr int kCalculatedAccount = 5;
+
+// The type rule: every type but Calculated is held in a currency.
+inline bool AccountTypeHasCurrency(int type)
+{
+    return type != kCalculatedAccount;
+}
+
+// The first fault of the editor's fields, in the order the editor checks them, or none.
+// Reads ACCOUNTS for the parent check; errors pass unchanged.
+std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input);

@@ -1,0 +1,36 @@
+#include "finance/pathsearchrows.h"
+
+#include "data/database.h"
+#include "data/lookuplist.h"
+
+namespace {
+
+QList<QStringList> rowsWithPaths(const QString &table, const QString &where)
+{
+    const QString select = QStringLiteral("SELECT * FROM ") + table + where;
+    const LookupList paths =
+        LoadPathList(table, QStringLiteral("DESCRIPTION"), select + QStringLiteral(" ORDER BY ID"));
+    QList<QStringList> rows;
+    CppSQLite3Query query = SharedDb().execQuery(select);
+    const int idColumn = query.fieldIndex("ID");
+    const int nameColumn = query.fieldIndex("DESCRIPTION");
+    for (; !query.eof(); query.nextRow()) {
+        const int id = query.getIntField(idColumn);
+        rows << QStringList{QString::number(id), query.getStringField(nameColumn),
+                            FindLookupText(paths, id)};
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<QStringList> PathSearchRows::accounts()
+{
+    return rowsWithPaths(QStringLiteral("ACCOUNTS"), QString());
+}
+
+QList<QStringList> PathSearchRows::categories(int kind)
+{
+    return rowsWithPaths(QStringLiteral("CONTACTSCAT"),
+                         QStringLiteral(" WHERE TYPE = ") + QString::number(kind));
+}
