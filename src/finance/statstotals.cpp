@@ -1,0 +1,162 @@
+#include "finance/statstotals.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+#include "data/currencymap.h"
+#include "finance/accounttable.h"
+#include "finance/statisticsoptions.h"
+
+namespace {
+
+constexpr int kSingleAccountOperation = 4;
+constexpr int kWhole = 0;
+
+int periodLength(int group)
+{
+    switch (group) {
+    case StatisticsOptions::ByYear:
+        return 4;
+    case StatisticsOptions::ByMonth:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+QByteArray entryKey(const StatsEntry &entry)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%06d", entry.account);
+    return QByteArray(number) + entry.period.toUtf8();
+}
+
+} // namespace
+
+StatsTotals::StatsTotals(const AccountTable &accounts, CurrencyMap &currencies, int group, int oper)
+    : m_accounts(accounts), m_currencies(currencies), m_periodLength(periodLength(group)),
+      m_oper(oper), m_periods{QString()}
+{
+    m_periodIndex.insert(QString(), 0);
+}
+
+void StatsTotals::count(const DailyInputRecord &record, int filterAccount)
+{
+    const int period = periodOf(record);
+    const int from = slotOf(record.ACCFROM);
+    const AccountFacts fromFacts = m_slots[size_t(from)].facts;
+    if (record.OPERTYPE == kSingleAccountOperation) {
+        post(from, period, EffectOnAccount(record, record.ACCFROM, fromFacts, AccountFacts()));
+        post(slotOf(kWhole), period,
+             EffectOnAccount(record, filterAccount, fromFacts, AccountFacts()));
+        return;
+    }
+    const int to = slotOf(record.ACCTO);
+    const AccountFacts toFacts = m_slots[size_t(to)].facts;
+    post(from, period, EffectOnAccount(record, record.ACCFROM, fromFacts, toFacts));
+    post(to, period, EffectOnAccount(record, record.ACCTO, fromFacts, toFacts));
+    post(slotOf(kWhole), period, EffectOnAccount(record, filterAccount, fromFacts, toFacts));
+}
+
+std::vector<StatsEntry> StatsTotals::entries() const
+{
+    std::vector<std::pair<QByteArray, StatsEntry>> keyed;
+    for (const Slot &slot : m_slots) {
+        for (size_t period = 0; period < slot.cells.size(); ++period) {
+            if (!slot.cells[period].exists)
+                continue;
+            StatsEntry entry{slot.account, m_periods[period], slot.cells[period].amount};
+            QByteArray key = entryKey(entry);
+            keyed.emplace_back(std::move(key), std::move(entry));
+        }
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<StatsEntry> sorted;
+    sorted.reserve(keyed.size());
+    for (auto &[key, entry] : keyed)
+        sorted.push_back(std::move(entry));
+    return sorted;
+}
+
+int StatsTotals::slotOf(int account)
+{
+    const auto found = m_slotOfAccount.find(account);
+    return found != m_slotOfAccount.end() ? found->second : addSlot(account);
+}
+
+// Registers the slot before its ancestors, so a loop of parents finds it and ends.
+int StatsTotals::addSlot(int account)
+{
+    const int slot = int(m_slots.size());
+    m_slots.push_back({account, FactsOfAccount(account, m_accounts, m_currencies), {}, {}});
+    m_slotOfAccount.emplace(account, slot);
+    if (account == kWhole)
+        return slot;
+
+    std::vector<int> ancestorIds;
+    std::unordered_set<int> met{account};
+    for (int parent = m_accounts.account(account).PARENT; parent != 0 && met.insert(parent).second;
+         parent = m_accounts.account(parent).PARENT)
+        ancestorIds.push_back(parent);
+    std::vector<int> ancestors;
+    for (int id : ancestorIds)
+        ancestors.push_back(slotOf(id));
+    m_slots[size_t(slot)].ancestors = std::move(ancestors);
+    return slot;
+}
+
+int StatsTotals::periodOf(const DailyInputRecord &record)
+{
+    if (m_periodLength == 0)
+        return 0;
+    const QStringView period = QStringView(record.DATE).left(m_periodLength);
+    if (period == m_lastPeriod)
+        return m_lastPeriodIndex;
+    m_lastPeriod = period.toString();
+    const auto found = m_periodIndex.constFind(m_lastPeriod);
+    if (found != m_periodIndex.constEnd()) {
+        m_lastPeriodIndex = found.value();
+    } else {
+        m_lastPeriodIndex = int(m_periods.size());
+        m_periods.push_back(m_lastPeriod);
+        m_periodIndex.insert(m_lastPeriod, m_lastPeriodIndex);
+    }
+    return m_lastPeriodIndex;
+}
+
+bool StatsTotals::passesSignFilter(double amount) const
+{
+    switch (m_oper) {
+    case StatisticsOptions::All:
+        return true;
+    case StatisticsOptions::Negatives:
+        return amount <= 0;
+    case StatisticsOptions::Positives:
+        return amount >= 0;
+    default:
+        return false;
+    }
+}
+
+void StatsTotals::post(int slot, int period, double amount)
+{
+    if (!passesSignFilter(amount))
+        return;
+    Slot &target = m_slots[size_t(slot)];
+    add(target, period, amount);
+    for (int ancestor : target.ancestors)
+        add(m_slots[size_t(ancestor)], period, amount);
+}
+
+void StatsTotals::add(Slot &slot, int period, double amount)
+{
+    if (slot.cells.size() <= size_t(period))
+        slot.cells.resize(m_periods.size());
+    Cell &cell = slot.cells[size_t(period)];
+    cell.amount = cell.exists ? cell.amount + amount : amount;
+    cell.exists = true;
+    if (slot.account != kWhole && period != 0)
+        add(slot, 0, amount);
+}

@@ -1,0 +1,171 @@
+#include "finance/statstree.h"
+
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "data/formatamount.h"
+#include "data/stringtable.h"
+#include "finance/accounttable.h"
+
+namespace {
+
+constexpr int kWhole = 0;
+constexpr int kTotalText = 142;
+constexpr int kOtherPicture = 33;
+
+struct Amount
+{
+    int account;
+    double amount;
+};
+
+// Turns the key-ordered entries into the tree, reading each list of children off in one pass
+// so that every node keeps the order of the keys.
+class TreeBuilder
+{
+  public:
+    TreeBuilder(const std::vector<StatsEntry> &entries, const AccountTable &accounts,
+                const StatisticsOptions &options, double displayFactor)
+        : m_accounts(accounts), m_options(options), m_factor(displayFactor)
+    {
+        for (const StatsEntry &entry : entries)
+            sortIn(entry);
+    }
+
+    StatsNode accountsThenPeriods()
+    {
+        StatsNode total = wholeNode();
+        for (const StatsEntry &row : m_periodRows[kWhole])
+            total.children.push_back(item(row.period, kWhole, row.amount));
+        std::unordered_set<int> built{kWhole};
+        addAccounts(total, m_children[kWhole], m_children, built);
+        return total;
+    }
+
+    StatsNode periodsThenAccounts()
+    {
+        StatsNode total = wholeNode();
+        for (auto &[period, children] : m_childrenByPeriod) {
+            const auto whole = m_wholeByPeriod.find(period);
+            StatsNode periodItem =
+                item(period, kWhole, whole == m_wholeByPeriod.end() ? 0.0 : whole->second);
+            std::unordered_set<int> built{kWhole};
+            addAccounts(periodItem, children[kWhole], children, built, false);
+            total.children.push_back(std::move(periodItem));
+        }
+        return total;
+    }
+
+  private:
+    using Children = std::unordered_map<int, std::vector<Amount>>;
+
+    void sortIn(const StatsEntry &entry)
+    {
+        if (entry.period.isEmpty()) {
+            if (entry.account == kWhole)
+                m_wholeAmount += entry.amount;
+            else
+                m_children[m_accounts.account(entry.account).PARENT].push_back(
+                    {entry.account, entry.amount});
+            return;
+        }
+        m_periodRows[entry.account].push_back(entry);
+        Children &byPeriod = m_childrenByPeriod[entry.period];
+        if (entry.account == kWhole) {
+            m_wholeAmount += entry.amount;
+            m_wholeByPeriod[entry.period] = entry.amount;
+        } else {
+            byPeriod[m_accounts.account(entry.account).PARENT].push_back(
+                {entry.account, entry.amount});
+        }
+    }
+
+    StatsNode wholeNode() const { return item(LoadText(kTotalText), kWhole, m_wholeAmount); }
+
+    // Each account once, so parents that loop cannot nest without end.
+    void addAccounts(StatsNode &parent, const std::vector<Amount> &accounts,
+                     const Children &children, std::unordered_set<int> &built,
+                     bool withPeriods = true) const
+    {
+        for (const Amount &account : accounts) {
+            if (!built.insert(account.account).second)
+                continue;
+            StatsNode node = item(m_accounts.account(account.account).DESCRIPTION, account.account,
+                                  account.amount);
+            if (withPeriods) {
+                const auto rows = m_periodRows.find(account.account);
+                if (rows != m_periodRows.end()) {
+                    for (const StatsEntry &row : rows->second)
+                        node.children.push_back(item(row.period, row.account, row.amount));
+                }
+            }
+            const auto below = children.find(account.account);
+            if (below != children.end())
+                addAccounts(node, below->second, children, built, withPeriods);
+            parent.children.push_back(std::move(node));
+        }
+    }
+
+    StatsNode item(const QString &label, int account, double amount) const
+    {
+        StatsNode node;
+        node.label = label;
+        node.account = account;
+        node.amount = amountText(amount);
+        return node;
+    }
+
+    QString amountText(double amount) const
+    {
+        const double shown = amount / m_factor;
+        if (!std::isfinite(shown))
+            return QString();
+        return FormatAmount(shown, 2, m_options.decimalSeparator, m_options.thousandsSeparator);
+    }
+
+    const AccountTable &m_accounts;
+    const StatisticsOptions &m_options;
+    double m_factor;
+    double m_wholeAmount = 0.0;
+    Children m_children; // accounts with a total, by parent
+    std::unordered_map<int, std::vector<StatsEntry>> m_periodRows;
+    std::map<QString, Children> m_childrenByPeriod;
+    std::map<QString, double> m_wholeByPeriod;
+};
+
+// Folders are open; a leaf shows its account's type, or 33 for other types and for accounts
+// the table does not hold.
+void setPictures(StatsNode &node, const AccountTable &accounts)
+{
+    node.expanded = !node.children.empty();
+    node.picture = node.expanded ? CTreeParams::kFolderPicture
+                                 : CAccount::typePicture(accounts.account(node.account).ACCTYPE,
+                                                         kOtherPicture);
+    for (StatsNode &child : node.children)
+        setPictures(child, accounts);
+}
+
+bool groupHasPeriods(int group)
+{
+    return group == StatisticsOptions::ByYear || group == StatisticsOptions::ByMonth;
+}
+
+} // namespace
+
+std::vector<StatsNode> BuildStatsTree(const std::vector<StatsEntry> &entries,
+                                      const AccountTable &accounts,
+                                      const StatisticsOptions &options, double displayFactor)
+{
+    TreeBuilder builder(entries, accounts, options, displayFactor);
+    std::vector<StatsNode> top;
+    if (options.order == StatisticsOptions::AccPer ||
+        (options.order == StatisticsOptions::PerAcc && !groupHasPeriods(options.group)))
+        top.push_back(builder.accountsThenPeriods());
+    else if (options.order == StatisticsOptions::PerAcc)
+        top.push_back(builder.periodsThenAccounts());
+    for (StatsNode &node : top)
+        setPictures(node, accounts);
+    return top;
+}

@@ -1,0 +1,258 @@
+#include <QTest>
+
+#include "data/currencymap.h"
+#include "finance/accounttable.h"
+#include "finance/dailyinputstatements.h"
+#include "finance/dailyinputtable.h"
+#include "finance/recomputestatistics.h"
+#include "finance/statstotals.h"
+#include "testdatafile.h"
+
+// The statistics over one chart, in currency 1 (factor 1) unless told:
+//   1 P (bank)          3 B (bank)   4 S (salary)   5 E (expense)   8 Q (bank)
+//     2 A (bank)                                                      9 X, 10 Y (banks)
+//       6 C1, 7 C2 (banks)
+//   11 L1 and 12 L2 (banks) are each other's parent; 13 Self is its own parent.
+// Currencies: 1 factor 1, 2 factor 2, 3 factor 0.
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void tree_data();
+    void tree();
+    void perAccWithGroupTotalIsAccPer();
+    void loopingParentsCountOnce();
+    void sameAsReadingEachRecord();
+
+  private:
+    QStringList treeOf(const QStringList &records, const StatisticsOptions &options,
+                       int filterAccount = 0, const QList<int> &extraIds = {});
+    QStringList recomputed(const QList<int> &ids, const StatisticsOptions &options,
+                           int filterAccount = 0);
+
+    std::unique_ptr<TestDataFile> m_file;
+};
+
+namespace {
+
+void appendLines(const StatsNode &node, int depth, QStringList &lines)
+{
+    lines
+        << QStringLiteral("%1|%2|%3|%4").arg(depth).arg(node.label, node.amount).arg(node.picture);
+    for (const StatsNode &child : node.children)
+        appendLines(child, depth + 1, lines);
+}
+
+QStringList linesOf(const std::vector<StatsNode> &top)
+{
+    QStringList lines;
+    for (const StatsNode &node : top)
+        appendLines(node, 0, lines);
+    return lines;
+}
+
+StatisticsOptions optionsOf(int group, int oper = 0, int order = 0, int currency = 1)
+{
+    StatisticsOptions options;
+    options.group = group;
+    options.oper = oper;
+    options.order = order;
+    options.currency = currency;
+    return options;
+}
+
+// Transactions as "date from to value"; an exchange as "date from to value rate commission".
+QString insertOf(int id, const QString &record)
+{
+    const QStringList f = record.split(u' ');
+    const bool exchange = f.size() > 4;
+    return QStringLiteral("INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE, "
+                          "CUR_EXCHANGE, CUR_COMISSION) VALUES (%1, '%2 10:00', %3, %4, %5, %6, "
+                          "%7, %8)")
+        .arg(id)
+        .arg(f[0])
+        .arg(exchange ? 1 : 0)
+        .arg(f[1], f[2], f[3], exchange ? f[4] : "0", exchange ? f[5] : "0");
+}
+
+const QStringList kYears{"2008-06-01 4 2 1000", "2009-01-15 2 5 300", "2009-02-01 2 3 100"};
+
+} // namespace
+
+void TestStatistics::init()
+{
+    m_file = std::make_unique<TestDataFile>();
+    m_file->exec({
+        "INSERT INTO CURRENCIES (ID, DESCRIPTION, REFERENCE, VALUE) VALUES "
+        "(1, 'One', 0, 1), (2, 'Two', 0, 2), (3, 'Zero', 0, 0)",
+        "INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) VALUES "
+        "(1, 0, 2, 'P', 1), (2, 1, 2, 'A', 1), (3, 0, 2, 'B', 1), (4, 0, 1, 'S', 1), "
+        "(5, 0, 4, 'E', 1), (6, 2, 2, 'C1', 1), (7, 2, 2, 'C2', 1), (8, 0, 2, 'Q', 1), "
+        "(9, 8, 2, 'X', 1), (10, 8, 2, 'Y', 1), (11, 12, 2, 'L1', 1), (12, 11, 2, 'L2', 1), "
+        "(13, 13, 2, 'Self', 1)",
+    });
+}
+
+void TestStatistics::cleanup()
+{
+    m_file.reset();
+}
+
+QStringList TestStatistics::treeOf(const QStringList &records, const StatisticsOptions &options,
+                                   int filterAccount, const QList<int> &extraIds)
+{
+    QStringList inserts;
+    QList<int> ids;
+    for (const QString &record : records) {
+        ids << int(ids.size() + 1);
+        inserts << insertOf(ids.last(), record);
+    }
+    if (!inserts.isEmpty())
+        m_file->exec(inserts);
+    return recomputed(ids + extraIds, options, filterAccount);
+}
+
+QStringList TestStatistics::recomputed(const QList<int> &ids, const StatisticsOptions &options,
+                                       int filterAccount)
+{
+    AccountTable accounts;
+    accounts.Load();
+    CurrencyMap currencies;
+    currencies.Load();
+    DailyInputTable table;
+    table.Load();
+    const std::vector<int> shown(ids.begin(), ids.end());
+    return linesOf(RecomputeStatistics(shown, filterAccount, options, accounts, currencies,
+                                       [&](int id) { return table.find(id); }));
+}
+
+void TestStatistics::tree_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("oper");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("currency");
+    QTest::addColumn<int>("filterAccount");
+    QTest::addColumn<QStringList>("tree");
+
+    const QStringList transfer{"2009-03-05 2 3 100"};
+    QTest::newRow("no rows") << QStringList() << 1 << 0 << 0 << 1 << 0
+                             << QStringList{"0|Total|0.00|33"};
+    QTest::newRow("transfer: accounts by ID, parents roll up")
+        << transfer << 1 << 0 << 0 << 1 << 0
+        << QStringList{"0|Total|0.00|10", "1|P|-100.00|10", "2|A|-100.00|26", "1|B|100.00|26"};
+    QTest::newRow("negatives") << transfer << 1 << 1 << 0 << 1 << 0
+                               << QStringList{"0|Total|0.00|10", "1|P|-100.00|10",
+                                              "2|A|-100.00|26"};
+    QTest::newRow("positives") << transfer << 1 << 2 << 0 << 1 << 0
+                               << QStringList{"0|Total|0.00|10", "1|B|100.00|26"};
+    QTest::newRow("unknown sign filter passes nothing")
+        << transfer << 1 << 7 << 0 << 1 << 0 << QStringList{"0|Total|0.00|33"};
+    QTest::newRow("display currency of factor 2 halves")
+        << transfer << 1 << 0 << 0 << 2 << 0
+        << QStringList{"0|Total|0.00|10", "1|P|-50.00|10", "2|A|-50.00|26", "1|B|50.00|26"};
+    QTest::newRow("display currency of factor 0 shows no amounts")
+        << transfer << 1 << 0 << 0 << 3 << 0
+        << QStringList{"0|Total||10", "1|P||10", "2|A||26", "1|B||26"};
+    QTest::newRow("missing display currency shows no amounts")
+        << QStringList() << 1 << 0 << 0 << 42 << 0 << QStringList{"0|Total||33"};
+    QTest::newRow("filter account decides the whole")
+        << transfer << 1 << 0 << 0 << 1 << 2
+        << QStringList{"0|Total|-100.00|10", "1|P|-100.00|10", "2|A|-100.00|26", "1|B|100.00|26"};
+    QTest::newRow("transfer below the filter account adds 0 to the whole")
+        << QStringList{"2009-03-05 6 7 100"} << 1 << 0 << 0 << 1 << 2
+        << QStringList{"0|Total|0.00|10", "1|P|0.00|10", "2|A|0.00|10", "3|C1|-100.00|26",
+                       "3|C2|100.00|26"};
+    QTest::newRow("commission counts once per account")
+        << QStringList{"2009-03-05 9 10 50 1 3"} << 1 << 0 << 0 << 1 << 0
+        << QStringList{"0|Total|-3.00|10", "1|Q|-6.00|10", "2|X|-53.00|26", "2|Y|47.00|26"};
+    QTest::newRow("by year: totals, period rows, then child accounts")
+        << kYears << 2 << 0 << 0 << 1 << 0
+        << QStringList{"0|Total|700.00|10",  "1|2008|1,000.00|33", "1|2009|-300.00|33",
+                       "1|P|600.00|10",      "2|2008|1,000.00|26", "2|2009|-400.00|26",
+                       "2|A|600.00|10",      "3|2008|1,000.00|26", "3|2009|-400.00|26",
+                       "1|B|100.00|10",      "2|2009|100.00|26",   "1|S|1,000.00|10",
+                       "2|2008|1,000.00|28", "1|E|-300.00|10",     "2|2009|-300.00|25"};
+    QTest::newRow("by month") << QStringList{"2009-01-15 2 5 300", "2009-02-01 2 5 20"} << 3 << 0
+                              << 0 << 1 << 0
+                              << QStringList{"0|Total|-320.00|10",   "1|2009-01|-300.00|33",
+                                             "1|2009-02|-20.00|33",  "1|P|-320.00|10",
+                                             "2|2009-01|-300.00|26", "2|2009-02|-20.00|26",
+                                             "2|A|-320.00|10",       "3|2009-01|-300.00|26",
+                                             "3|2009-02|-20.00|26",  "1|E|-320.00|10",
+                                             "2|2009-01|-300.00|25", "2|2009-02|-20.00|25"};
+    QTest::newRow("per-acc by year: periods above accounts")
+        << kYears << 2 << 0 << 1 << 1 << 0
+        << QStringList{"0|Total|700.00|10", "1|2008|1,000.00|10", "2|P|1,000.00|10",
+                       "3|A|1,000.00|26",   "2|S|1,000.00|28",    "1|2009|-300.00|10",
+                       "2|P|-400.00|10",    "3|A|-400.00|26",     "2|B|100.00|26",
+                       "2|E|-300.00|25"};
+    QTest::newRow("looping parents are left out of the tree")
+        << QStringList{"2009-03-05 11 3 100", "2009-03-05 13 3 5"} << 1 << 0 << 0 << 1 << 0
+        << QStringList{"0|Total|0.00|10", "1|B|105.00|26"};
+}
+
+void TestStatistics::tree()
+{
+    QFETCH(QStringList, records);
+    QFETCH(int, group);
+    QFETCH(int, oper);
+    QFETCH(int, order);
+    QFETCH(int, currency);
+    QFETCH(int, filterAccount);
+    QFETCH(QStringList, tree);
+    QCOMPARE(treeOf(records, optionsOf(group, oper, order, currency), filterAccount), tree);
+}
+
+void TestStatistics::perAccWithGroupTotalIsAccPer()
+{
+    const QStringList perAcc = treeOf(kYears, optionsOf(1, 0, 1));
+    QCOMPARE(perAcc, recomputed({1, 2, 3}, optionsOf(1, 0, 0)));
+    QCOMPARE(perAcc.size(), 6);
+}
+
+void TestStatistics::loopingParentsCountOnce()
+{
+    AccountTable accounts;
+    accounts.Load();
+    CurrencyMap currencies;
+    currencies.Load();
+    StatsTotals totals(accounts, currencies, 1, 0);
+    DailyInputRecord record;
+    record.ACCFROM = 11;
+    record.ACCTO = 13;
+    record.VALUE = 100;
+    totals.count(record, 0);
+
+    QStringList amounts;
+    for (const StatsEntry &entry : totals.entries())
+        amounts << QStringLiteral("%1:%2").arg(entry.account).arg(entry.amount);
+    QCOMPARE(amounts, (QStringList{"0:0", "11:-100", "12:-100", "13:100"}));
+}
+
+// Records from memory give the tree that reading each shown row by its ID gives, a deleted
+// one included.
+void TestStatistics::sameAsReadingEachRecord()
+{
+    const QStringList fromMemory = treeOf(kYears, optionsOf(3, 0, 0), 0, {2, 77});
+    AccountTable accounts;
+    accounts.Load();
+    CurrencyMap currencies;
+    currencies.Load();
+    DailyInputRecord read;
+    const std::vector<int> shown{1, 2, 3, 2, 77};
+    const auto readEach = [&](int id) {
+        ReadDailyInput(id, read);
+        return &read;
+    };
+    QCOMPARE(
+        linesOf(RecomputeStatistics(shown, 0, optionsOf(3, 0, 0), accounts, currencies, readEach)),
+        fromMemory);
+}
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "test_statistics.moc"
