@@ -1,0 +1,105 @@
+#include "shell/amountfield.h"
+
+#include <QValidator>
+
+#include "data/appvalues.h"
+#include "data/formatamount.h"
+
+namespace {
+
+// Accepts the prefix followed by an optional minus, digits with or without the thousands
+// separator, and at most the allowed number of decimals after the decimal separator.
+class AmountValidator : public QValidator
+{
+  public:
+    explicit AmountValidator(CAmountField *field) : QValidator(field), m_field(field) {}
+
+    State validate(QString &input, int &) const override
+    {
+        if (!input.startsWith(m_field->prefix()))
+            return Invalid;
+        const QString number = input.mid(m_field->prefix().size());
+        const QChar decimal = App().decimalSeparator;
+        const QChar thousands = App().thousandsSeparator;
+        qsizetype i = 0;
+        if (i < number.size() && number[i] == u'-') {
+            if (!m_field->negativeAllowed())
+                return Invalid;
+            ++i;
+        }
+        int decimals = -1; // -1 until the decimal separator
+        for (; i < number.size(); ++i) {
+            const QChar c = number[i];
+            if (c.isDigit() && c.unicode() < 128) {
+                if (decimals >= 0 && ++decimals > m_field->decimals())
+                    return Invalid;
+            } else if (c == decimal && decimals < 0 && m_field->decimals() > 0) {
+                decimals = 0;
+            } else if (c != thousands || decimals >= 0) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+
+  private:
+    CAmountField *m_field;
+};
+
+} // namespace
+
+CAmountField::CAmountField(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new AmountValidator(this));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::editingFinished, this, &CAmountField::regroup);
+}
+
+void CAmountField::setPrefix(const QString &prefix)
+{
+    const QString number = numberText();
+    m_prefix = prefix;
+    setText(m_prefix + number);
+}
+
+void CAmountField::setDecimals(int decimals)
+{
+    m_decimals = std::max(0, decimals);
+}
+
+void CAmountField::setNegativeAllowed(bool allowed)
+{
+    m_negativeAllowed = allowed;
+}
+
+QString CAmountField::numberText() const
+{
+    const QString all = text();
+    return all.startsWith(m_prefix) ? all.mid(m_prefix.size()) : all;
+}
+
+double CAmountField::value() const
+{
+    QString number = numberText();
+    number.remove(App().thousandsSeparator);
+    number.replace(App().decimalSeparator, u'.');
+    return number.toDouble();
+}
+
+void CAmountField::setValue(double value)
+{
+    if (!m_negativeAllowed && value < 0)
+        value = 0;
+    setText(m_prefix + FormatAmount(value, m_decimals));
+}
+
+void CAmountField::clearValue()
+{
+    setText(m_prefix);
+}
+
+void CAmountField::regroup()
+{
+    if (!isEmpty() && numberText() != QStringLiteral("-"))
+        setValue(value());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "data/tabletree.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The item data role that holds a tree entry's record identifier, and the one for its picture.
+constexpr int kTreeIdRole = Qt::UserRole;
+constexpr int kTreePictureRole = Qt::UserRole + 1;
+
+// Replaces the tree's entries by the nodes, with their texts, pictures, identifiers and open
+// state.
+void FillTreeWidget(QTreeWidget *tree, const std::vector<TreeNode> &nodes);
+// Loads the hierarchy of `source` into the tree. Database errors pass unchanged.
+void LoadTableTree(const TableTreeSource &source, QTreeWidget *tree);
+// Selects and returns the first entry in pre-order whose identifier is `id`; nullptr (and the
+// selection unchanged) when none has it.
+QTreeWidgetItem *SelectTreeItemById(QTreeWidget *tree, int id);
+// Sets an entry's picture by its index in the navigation picture strip.
+void SetTreeItemPicture(QTreeWidgetItem *item, int picture);
