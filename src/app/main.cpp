@@ -1,12 +1,13 @@
 #include <clocale>
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 
 #include "app/startup.h"
 #include "data/appvalues.h"
 #include "data/stringtable.h"
+#include "shell/mainframe.h"
+#include "shell/navigationicons.h"
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +24,8 @@ int main(int argc, char *argv[])
     if (!opened)
         return 1;
 
-    QMainWindow window;
+    QApplication::setWindowIcon(FrameIcon(QStringLiteral("ledgora")));
+    CMainFrame window;
     window.setWindowTitle(LoadText(128));
     window.showMaximized();
     App().mainWindowShown = true;
