@@ -1,0 +1,148 @@
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "shell/treeload.h"
+#include "shell/treepicker.h"
+
+// The tree picker: loading, selection by identifier, shortcuts, the drop-down and its signals.
+class TestTreePicker : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void treeHoldsTheNodes();
+    void selectionFollowsPreOrder();
+    void shortcuts_data();
+    void shortcuts();
+    void escapeClosesThePopupWithoutPicking();
+    void enterAndClickPick();
+    void searchButtonAsks();
+
+  private:
+    CTreePicker *m_picker = nullptr;
+    QSignalSpy *m_changed = nullptr;
+};
+
+void TestTreePicker::init()
+{
+    m_picker = new CTreePicker;
+    // Banks > (Savings > Deposit), Cash; a second entry with id 3 comes later in pre-order.
+    std::vector<TreeNode> nodes(2);
+    nodes[0] = {1, "Banks", 10, true, {}};
+    nodes[0].children.push_back({2, "Savings", 10, true, {{3, "Deposit", 26, false, {}}}});
+    nodes[1] = {4, "Cash", 30, false, {{3, "Duplicate", 30, false, {}}}};
+    FillTreeWidget(m_picker->tree(), nodes);
+    m_picker->setShortcutKeys({{4, 0, 65}, {3, 2, 116}, {2, 10, 36}});
+    m_picker->show();
+    m_picker->setFocus();
+    m_changed = new QSignalSpy(m_picker, &CTreePicker::pickerChanged);
+}
+
+void TestTreePicker::cleanup()
+{
+    delete m_changed;
+    delete m_picker;
+}
+
+void TestTreePicker::treeHoldsTheNodes()
+{
+    QTreeWidget *tree = m_picker->tree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem *banks = tree->topLevelItem(0);
+    QVERIFY(banks->isExpanded());
+    QCOMPARE(banks->child(0)->child(0)->text(0), QStringLiteral("Deposit"));
+    QCOMPARE(banks->child(0)->child(0)->data(0, kTreeIdRole).toInt(), 3);
+    QCOMPARE(banks->child(0)->child(0)->data(0, kTreePictureRole).toInt(), 26);
+    QVERIFY(!tree->topLevelItem(1)->isExpanded());
+}
+
+void TestTreePicker::selectionFollowsPreOrder()
+{
+    QTreeWidgetItem *found = SelectTreeItemById(m_picker->tree(), 3);
+    QVERIFY(found);
+    QCOMPARE(found->text(0), QStringLiteral("Deposit"));
+    QVERIFY(!SelectTreeItemById(m_picker->tree(), 99));
+    QCOMPARE(m_picker->tree()->currentItem(), found);
+}
+
+void TestTreePicker::shortcuts_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("qtModifiers");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ctrl+F5 picks Deposit")
+        << int(Qt::Key_F5) << int(Qt::ControlModifier) << 3 << "Deposit";
+    QTest::newRow("A picks Cash") << int(Qt::Key_A) << 0 << 4 << "Cash";
+    QTest::newRow("Ctrl+Home as the hot-key field stores it")
+        << int(Qt::Key_Home) << int(Qt::ControlModifier) << 2 << "Savings";
+    QTest::newRow("unknown combination changes nothing")
+        << int(Qt::Key_F6) << int(Qt::ControlModifier) << 0 << "";
+    QTest::newRow("Shift+A is another shortcut")
+        << int(Qt::Key_A) << int(Qt::ShiftModifier) << 0 << "";
+}
+
+void TestTreePicker::shortcuts()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, qtModifiers);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QLineEdit *edit = m_picker->findChild<QLineEdit *>(QStringLiteral("pickerText"));
+    QTest::keyClick(edit, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+    QCOMPARE(m_picker->selectedId(), id);
+    QCOMPARE(m_picker->text(), text);
+    QCOMPARE(m_changed->count(), id ? 1 : 0);
+}
+
+void TestTreePicker::escapeClosesThePopupWithoutPicking()
+{
+    m_picker->selectItemById(4);
+    m_picker->showPopup();
+    QVERIFY(m_picker->isPopupShown());
+    m_picker->tree()->setCurrentItem(m_picker->tree()->topLevelItem(0));
+    QTest::keyClick(m_picker->tree(), Qt::Key_Escape);
+    QVERIFY(!m_picker->isPopupShown());
+    QCOMPARE(m_picker->text(), QStringLiteral("Cash"));
+}
+
+void TestTreePicker::enterAndClickPick()
+{
+    m_picker->showPopup();
+    m_picker->tree()->setCurrentItem(m_picker->tree()->topLevelItem(1));
+    QTest::keyClick(m_picker->tree(), Qt::Key_Return);
+    QVERIFY(!m_picker->isPopupShown());
+    QCOMPARE(m_picker->selectedId(), 4);
+    QCOMPARE(m_picker->text(), QStringLiteral("Cash"));
+
+    m_picker->showPopup();
+    QTreeWidgetItem *banks = m_picker->tree()->topLevelItem(0);
+    const QRect rect = m_picker->tree()->visualItemRect(banks);
+    QTest::mouseClick(m_picker->tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(m_picker->selectedId(), 1);
+    QCOMPARE(m_changed->count(), 2);
+
+    m_picker->clear();
+    QCOMPARE(m_picker->selectedId(), 0);
+    QVERIFY(m_picker->text().isEmpty());
+    QCOMPARE(m_changed->count(), 3);
+}
+
+void TestTreePicker::searchButtonAsks()
+{
+    auto *search = m_picker->findChild<QToolButton *>(QStringLiteral("pickerSearch"));
+    QVERIFY(search->isHidden());
+    m_picker->setSearchButtonVisible(true);
+    QVERIFY(search->isVisible());
+    QSignalSpy asked(m_picker, &CTreePicker::searchRequested);
+    search->click();
+    QCOMPARE(asked.count(), 1);
+}
+
+QTEST_MAIN(TestTreePicker)
+#include "test_treepicker.moc"
