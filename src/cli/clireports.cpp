@@ -1,0 +1,123 @@
+#include "cli/clireports.h"
+
+#include <QByteArray>
+
+#include "cli/dataview.h"
+#include "finance/recomputestatistics.h"
+
+namespace {
+
+// Collects UTF-8 output and writes it in large blocks.
+class Output
+{
+  public:
+    explicit Output(std::FILE *file) : m_file(file) {}
+    ~Output() { flush(); }
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+
+    void append(const QString &text)
+    {
+        m_buffer += text.toUtf8();
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
+    void append(const char *text) { m_buffer += text; }
+
+  private:
+    static constexpr qsizetype kBlock = 1 << 20;
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_file);
+        m_buffer.clear();
+    }
+
+    std::FILE *m_file;
+    QByteArray m_buffer;
+};
+
+// Backslash, tab, line feed and carriage return as \\, \t, \n, \r, so a cell stays on its line.
+QString tsvField(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case u'\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// RFC 4180: quoted, with quotes doubled, when the field holds a comma, a quote or a line break.
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void writeNode(Output &out, const StatsNode &node, int depth)
+{
+    out.append(QStringLiteral("%1\t%2\t%3\n").arg(depth).arg(tsvField(node.label), node.amount));
+    for (const StatsNode &child : node.children)
+        writeNode(out, child, depth + 1);
+}
+
+} // namespace
+
+void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
+{
+    StatisticsOptions statistics;
+    statistics.group = options.group;
+    statistics.oper = options.oper;
+    statistics.order = options.order;
+    statistics.currency = view.displayCurrency(options.displayCurrency);
+    statistics.decimalSeparator = view.cells().decimalSeparator();
+    statistics.thousandsSeparator = view.cells().thousandsSeparator();
+    const DailyInputTable &rows = view.rows();
+    const std::vector<StatsNode> tree =
+        RecomputeStatistics(view.shownIds(), view.filterAccount(), statistics, view.accounts(),
+                            view.currencies(), [&rows](int id) { return rows.find(id); });
+    Output output(out);
+    for (const StatsNode &node : tree)
+        writeNode(output, node, 0);
+}
+
+void WriteList(const DataView &view, const CliOptions &options, std::FILE *out)
+{
+    const bool csv = options.format == CliOptions::Csv;
+    const auto field = csv ? csvField : tsvField;
+    const QChar separator = csv ? u',' : u'\t';
+    const char *lineEnd = csv ? "\r\n" : "\n";
+    const DailyInputCells &cells = view.cells();
+    Output output(out);
+    for (int position : view.shownPositions()) {
+        const DailyInputRecord &record = view.rows().records()[size_t(position)];
+        QString line;
+        for (int column = 0; column < DailyInputCells::ColumnCount; ++column) {
+            if (column > 0)
+                line += separator;
+            line += field(column == DailyInputCells::Value ? cells.valueText(record)
+                                                           : cells.cell(record, column));
+        }
+        output.append(line);
+        output.append(lineEnd);
+    }
+}

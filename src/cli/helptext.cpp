@@ -1,0 +1,56 @@
+#include "cli/helptext.h"
+
+const char *HelpText()
+{
+    return R"(ledgora-cli: reports on a Ledgora data file, computed as the desktop program does.
+
+Usage:
+  ledgora-cli stats --db FILE [--group total|year|month] [--oper all|negatives|positives]
+                    [--order acc-per|per-acc] [--currency ID] [FILTERS]
+                    [--decimal C] [--thousands C]
+  ledgora-cli list  --db FILE [FILTERS] [--format tsv|csv] [--decimal C] [--thousands C]
+  ledgora-cli --help
+
+FILTERS (those of the Data view; each left out filters nothing):
+  --account ID           the account chosen in the account picker: rows whose From or
+                         To / Oper path is that account's path or lies below it; the
+                         statistics' "Total" then counts each operation for that account
+  --from YYYY-MM-DD      rows dated on that day at 00:00 or later
+  --to YYYY-MM-DD        rows dated on that day at 00:00 or earlier
+  --currency-filter ID   rows whose own accounts (From, and To unless the operation is a
+                         single account operation) hold that currency
+  --type N               operation type: 0 Transaction, 1 Currency exchange, 2 Stock
+                         operation, 3 Investment, 4 Single account operation
+  --search TEXT          rows with TEXT in any cell but Id, ignoring case
+
+stats options (the Stats page):
+  --group    total (default), year or month: the periods below each account
+  --oper     all (default), negatives or positives: which amounts are counted
+  --order    acc-per (default): accounts with their periods below them;
+             per-acc: periods with their accounts below them
+  --currency ID of the display currency; default the first currency of the file
+
+  stats prints one line per item of the tree, each item before its children:
+  depth (0 for "Total"), a tab, the label, a tab, the amount as the page shows it
+  (empty when the display currency is worth 0).
+
+list options:
+  --format   tsv (default): cells separated by tabs; a backslash, tab, line feed and
+             carriage return inside a cell are written \\, \t, \n and \r.
+             csv: RFC 4180, lines ending in CR LF.
+  list prints the shown rows in grid order with the cells Id, Date, Type, From,
+  To / Oper, Value (without its left padding) and Observations.
+
+Number separators:
+  --decimal C, --thousands C  one character each; default those of the locale
+                              (LC_ALL, LC_NUMERIC, LANG), as the desktop program reads them.
+
+The data file must exist and be a SQLite database; it is never created. An older file is
+upgraded to the current tables, as the desktop program upgrades it when it opens it.
+
+Exit codes:
+  0  the report was written (or this help)
+  2  bad arguments, a missing, unreadable or foreign file, or a database error;
+     one line on stderr says which
+)";
+}

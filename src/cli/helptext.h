@@ -1,0 +1,4 @@
+#pragma once
+
+// The text of `ledgora-cli --help`.
+const char *HelpText();

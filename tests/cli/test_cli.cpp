@@ -1,0 +1,288 @@
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include "data/database.h"
+#include "data/schema.h"
+#include "testdatafile.h"
+
+// ledgora-cli run as a process on one small data file:
+//   1 Assets (bank)   4 Food (expense)   5 Salary (salary)    currencies: 1 Euro (1),
+//     2 Bank (bank)                                                        2 Half (0.5 Euro)
+//     3 Bank2 (bank, in Half)
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void stats_data();
+    void stats();
+    void list_data();
+    void list();
+    void errors_data();
+    void errors();
+    void neverCreatesAFile();
+    void upgradesAnOlderFile();
+    void help();
+
+  private:
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Run run(const QStringList &arguments, const QString &locale = QString());
+
+    std::unique_ptr<TestDataFile> m_file;
+};
+
+TestCli::Run TestCli::run(const QStringList &arguments, const QString &locale)
+{
+    QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(QStringLiteral(LEDGORA_CLI), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+void TestCli::init()
+{
+    m_file = std::make_unique<TestDataFile>();
+    m_file->exec({
+        "INSERT INTO CURRENCIES (ID, DESCRIPTION, REFERENCE, VALUE) VALUES "
+        "(1, 'Euro', 0, 1), (2, 'Half', 1, 0.5)",
+        "INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) VALUES "
+        "(1, 0, 2, 'Assets', 1), (2, 1, 2, 'Bank', 1), (3, 1, 2, 'Bank2', 2), "
+        "(4, 0, 4, 'Food', 1), (5, 0, 1, 'Salary', 1)",
+        "INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE, OBSERVATIONS) VALUES "
+        "(1, '2009-03-05 10:00', 0, 5, 2, 1000, 'March pay'), "
+        "(2, '2009-04-01 09:00', 0, 2, 4, 1234.5, 'tab' || char(9) || 'there, \"q\"\\back'), "
+        "(3, '2010-01-01 00:00', 4, 3, 0, 50, 'line' || char(13, 10) || 'two')",
+    });
+    SharedDb().close();
+}
+
+void TestCli::cleanup()
+{
+    m_file.reset();
+}
+
+void TestCli::stats_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("total") << QStringList() << QString()
+                           << QStringList{"0\tTotal\t-209.50",  "1\tAssets\t-209.50",
+                                          "2\tBank\t-234.50",   "2\tBank2\t25.00",
+                                          "1\tFood\t-1,234.50", "1\tSalary\t1,000.00"};
+    QTest::newRow("by year") << QStringList{"--group", "year"} << QString()
+                             << QStringList{"0\tTotal\t-209.50",   "1\t2009\t-234.50",
+                                            "1\t2010\t25.00",      "1\tAssets\t-209.50",
+                                            "2\t2009\t-234.50",    "2\t2010\t25.00",
+                                            "2\tBank\t-234.50",    "3\t2009\t-234.50",
+                                            "2\tBank2\t25.00",     "3\t2010\t25.00",
+                                            "1\tFood\t-1,234.50",  "2\t2009\t-1,234.50",
+                                            "1\tSalary\t1,000.00", "2\t2009\t1,000.00"};
+    QTest::newRow("by month, periods first")
+        << QStringList{"--group", "month", "--order", "per-acc"} << QString()
+        << QStringList{"0\tTotal\t-209.50",    "1\t2009-03\t1,000.00", "2\tAssets\t1,000.00",
+                       "3\tBank\t1,000.00",    "2\tSalary\t1,000.00",  "1\t2009-04\t-1,234.50",
+                       "2\tAssets\t-1,234.50", "3\tBank\t-1,234.50",   "2\tFood\t-1,234.50",
+                       "1\t2010-01\t25.00",    "2\tAssets\t25.00",     "3\tBank2\t25.00"};
+    QTest::newRow("per-acc under total is acc-per")
+        << QStringList{"--order=per-acc"} << QString()
+        << QStringList{"0\tTotal\t-209.50", "1\tAssets\t-209.50", "2\tBank\t-234.50",
+                       "2\tBank2\t25.00",   "1\tFood\t-1,234.50", "1\tSalary\t1,000.00"};
+    QTest::newRow("negatives") << QStringList{"--oper", "negatives"} << QString()
+                               << QStringList{"0\tTotal\t-1,234.50", "1\tAssets\t-1,234.50",
+                                              "2\tBank\t-1,234.50", "1\tFood\t-1,234.50"};
+    QTest::newRow("display currency")
+        << QStringList{"--currency", "2"} << QString()
+        << QStringList{"0\tTotal\t-419.00", "1\tAssets\t-419.00", "2\tBank\t-469.00",
+                       "2\tBank2\t50.00",   "1\tFood\t-2,469.00", "1\tSalary\t2,000.00"};
+    QTest::newRow("account filter: path mend and the whole for that account")
+        << QStringList{"--account", "2"} << QString()
+        << QStringList{"0\tTotal\t-234.50", "1\tAssets\t-234.50", "2\tBank\t-234.50",
+                       "1\tFood\t-1,234.50", "1\tSalary\t1,000.00"};
+    QTest::newRow("filters") << QStringList{"--from", "2009-04-01", "--type", "4"} << QString()
+                             << QStringList{"0\tTotal\t25.00", "1\tAssets\t25.00",
+                                            "2\tBank2\t25.00"};
+    QTest::newRow("separators given")
+        << QStringList{"--decimal", ",", "--thousands", "."} << QString()
+        << QStringList{"0\tTotal\t-209,50", "1\tAssets\t-209,50", "2\tBank\t-234,50",
+                       "2\tBank2\t25,00",   "1\tFood\t-1.234,50", "1\tSalary\t1.000,00"};
+    QTest::newRow("separators of the locale")
+        << QStringList() << "de_DE.UTF-8"
+        << QStringList{"0\tTotal\t-209,50", "1\tAssets\t-209,50", "2\tBank\t-234,50",
+                       "2\tBank2\t25,00",   "1\tFood\t-1.234,50", "1\tSalary\t1.000,00"};
+}
+
+void TestCli::stats()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    const Run result = run(QStringList{"stats", "--db", m_file->path()} + options, locale);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
+}
+
+void TestCli::list_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray tsv1 = "1\t2009-03-05 10:00\tTransaction\tSalary\tAssets\\\\Bank\t1,000.00\t"
+                            "March pay\n";
+    const QByteArray tsv2 = "2\t2009-04-01 09:00\tTransaction\tAssets\\\\Bank\tFood\t1,234.50\t"
+                            "tab\\tthere, \"q\"\\\\back\n";
+    const QByteArray tsv3 = "3\t2010-01-01 00:00\tSingle account operation\tAssets\\\\Bank2\t"
+                            "Initial\t50.00\tline\\r\\ntwo\n";
+    QTest::newRow("tsv escapes") << QStringList() << tsv1 + tsv2 + tsv3;
+    QTest::newRow("csv quotes")
+        << QStringList{"--format", "csv"}
+        << QByteArray("1,2009-03-05 10:00,Transaction,Salary,Assets\\Bank,\"1,000.00\",March "
+                      "pay\r\n"
+                      "2,2009-04-01 09:00,Transaction,Assets\\Bank,Food,\"1,234.50\",\"tab\tthere, "
+                      "\"\"q\"\"\\back\"\r\n"
+                      "3,2010-01-01 00:00,Single account operation,Assets\\Bank2,Initial,50.00,"
+                      "\"line\r\ntwo\"\r\n");
+    QTest::newRow("search") << QStringList{"--search", "MARCH"} << tsv1;
+    QTest::newRow("from") << QStringList{"--from", "2009-04-01"} << tsv2 + tsv3;
+    QTest::newRow("to") << QStringList{"--to", "2009-04-01"} << tsv1;
+    QTest::newRow("currency of the rows' own accounts")
+        << QStringList{"--currency-filter", "2"} << tsv3;
+    QTest::newRow("account and its children")
+        << QStringList{"--account", "1"} << tsv1 + tsv2 + tsv3;
+    QTest::newRow("nothing shown") << QStringList{"--type", "3"} << QByteArray();
+}
+
+void TestCli::list()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, output);
+    const Run result = run(QStringList{"list", "--db", m_file->path()} + options);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, output);
+}
+
+void TestCli::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString db = QStringLiteral("DB");
+    QTest::newRow("no command") << QStringList() << "missing command";
+    QTest::newRow("unknown command") << QStringList{"balance", "--db", db} << "unknown command";
+    QTest::newRow("options before the command")
+        << QStringList{"--db", db, "stats"} << "the command (stats or list) comes first";
+    QTest::newRow("unknown option")
+        << QStringList{"stats", "--db", db, "--bogus", "1"} << "unknown option --bogus";
+    QTest::newRow("option of the other command")
+        << QStringList{"list", "--db", db, "--group", "year"}
+        << "option --group does not apply to list";
+    QTest::newRow("missing value")
+        << QStringList{"stats", "--db", db, "--group"} << "option --group needs a value";
+    QTest::newRow("missing db") << QStringList{"stats"} << "missing --db FILE";
+    QTest::newRow("bad group") << QStringList{"stats", "--db", db, "--group", "week"}
+                               << "bad value for --group";
+    QTest::newRow("bad date") << QStringList{"list", "--db", db, "--from", "2009-02-30"}
+                              << "bad value for --from";
+    QTest::newRow("bad type") << QStringList{"list", "--db", db, "--type", "5"}
+                              << "bad value for --type";
+    QTest::newRow("bad separator")
+        << QStringList{"list", "--db", db, "--decimal", "ab"} << "bad value for --decimal";
+    QTest::newRow("stray argument")
+        << QStringList{"list", "--db", db, "extra"} << "unexpected argument";
+    QTest::newRow("unknown account")
+        << QStringList{"stats", "--db", db, "--account", "9"} << "no account has ID 9";
+    QTest::newRow("unknown display currency")
+        << QStringList{"stats", "--db", db, "--currency", "7"} << "no currency has ID 7";
+    QTest::newRow("unknown filter currency")
+        << QStringList{"list", "--db", db, "--currency-filter", "7"} << "no currency has ID 7";
+    QTest::newRow("missing file") << QStringList{"stats", "--db", "MISSING"} << "no such file";
+    QTest::newRow("text file") << QStringList{"list", "--db", "TEXT"} << "not a data file";
+    QTest::newRow("empty file") << QStringList{"list", "--db", "EMPTY"} << "not a data file";
+    QTest::newRow("folder") << QStringList{"list", "--db", "FOLDER"} << "not a file";
+    QTest::newRow("damaged database") << QStringList{"list", "--db", "DAMAGED"} << "cannot use";
+}
+
+void TestCli::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QString folder = m_file->folder();
+    QFile text(folder + "/notes.txt");
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("just some text, long enough to hold a header\n");
+    text.close();
+    QFile empty(folder + "/empty.db");
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile damaged(folder + "/damaged.db");
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("SQLite format 3") + '\0' + QByteArray(4000, 'x'));
+    damaged.close();
+    const QHash<QString, QString> paths{
+        {"DB", m_file->path()},      {"MISSING", folder + "/missing.db"}, {"TEXT", text.fileName()},
+        {"EMPTY", empty.fileName()}, {"DAMAGED", damaged.fileName()},     {"FOLDER", folder}};
+    for (QString &argument : arguments)
+        argument = paths.value(argument, argument);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    const QString err = QString::fromUtf8(result.err);
+    QVERIFY2(err.startsWith("ledgora-cli: ") && err.contains(message), qPrintable(err));
+    QCOMPARE(err.count(u'\n'), 1);
+    QVERIFY(err.endsWith(u'\n'));
+}
+
+void TestCli::neverCreatesAFile()
+{
+    const QString missing = m_file->folder() + "/new.db";
+    QCOMPARE(run({"stats", "--db", missing}).exitCode, 2);
+    QCOMPARE(run({"list", "--db", missing}).exitCode, 2);
+    QVERIFY(!QFile::exists(missing));
+}
+
+void TestCli::upgradesAnOlderFile()
+{
+    const QString path = m_file->folder() + "/old.db";
+    {
+        CppSQLite3DB db;
+        db.open(path);
+        db.execDML("CREATE TABLE DAILYINPUT (ID INTEGER PRIMARY KEY, DATE TEXT, VALUE FLOAT)");
+        db.execDML("INSERT INTO DAILYINPUT VALUES (7, '2001-02-03 04:05', 12.5)");
+    }
+    const Run result = run({"list", "--db", path});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, QByteArray("7\t2001-02-03 04:05\tTransaction\t\t\t12.50\t\n"));
+
+    CppSQLite3DB db;
+    db.open(path);
+    QVERIFY(db.tableExists("ACCOUNTS"));
+    QVERIFY(Schema::existingColumns(db, "DAILYINPUT").contains("CUR_COMISSION"));
+}
+
+void TestCli::help()
+{
+    const Run result = run({"--help"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    for (const char *expected : {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE",
+                                 "--currency-filter ID", "--format", "Exit codes"})
+        QVERIFY2(result.out.contains(expected), expected);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
