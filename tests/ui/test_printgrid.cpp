@@ -1,0 +1,116 @@
+#include <QAction>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fakeformhost.h"
+#include "shell/gridmodel.h"
+#include "shell/gridprinter.h"
+#include "shell/gridview.h"
+#include "shell/printpreview.h"
+
+// A grid printed as pages: header on every page, only shown rows and visible columns, and the
+// preview's page counter.
+class TestPrintGrid : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void threePagesToPdf();
+    void previewCountsPagesAndGivesTheFormBack();
+
+  private:
+    static QString pdfTool(const QStringList &arguments);
+
+    QWidget *m_form = nullptr;
+    CGridView *m_grid = nullptr;
+};
+
+QString TestPrintGrid::pdfTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(arguments.first(), arguments.mid(1));
+    tool.waitForFinished();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// A grid whose shown rows fill exactly three pages, with hidden rows and a hidden column that
+// must not print.
+void TestPrintGrid::init()
+{
+    m_form = new QWidget;
+    m_grid = new CGridView(m_form);
+    m_grid->setColumns({"Id", "Name", "City", "Secret"}, {0, 120, 80, 0});
+    CGridModel *model = m_grid->grid();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    int shown = 0;
+    while (CGridPrinter(m_grid).pageCount(&pdf) < 4) {
+        model->appendRow({QString::number(++shown), QStringLiteral("Name %1").arg(shown),
+                          QStringLiteral("City"), QStringLiteral("SECRETCELL")});
+        const int hidden = model->appendRow({"0", "HIDDENROW", "", ""});
+        model->setRowShown(hidden, false);
+    }
+    model->removeDataRow(model->dataRowCount() - 1);
+    QCOMPARE(CGridPrinter(m_grid).pageCount(&pdf), 3);
+}
+
+void TestPrintGrid::cleanup()
+{
+    delete m_form;
+}
+
+void TestPrintGrid::threePagesToPdf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    QVERIFY(CGridPrinter(m_grid).print(&pdf));
+
+    const QString info = pdfTool({"pdfinfo", path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pdfTool(
+            {"pdftotext", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        QVERIFY2(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("City")),
+                 qPrintable(text.left(200)));
+        QVERIFY(!text.contains(QStringLiteral("HIDDENROW")));
+        QVERIFY(!text.contains(QStringLiteral("SECRET")));
+    }
+    QVERIFY(pdfTool({"pdftotext", "-f", "1", "-l", "1", path, "-"})
+                .contains(QStringLiteral("Name 1\n")));
+}
+
+void TestPrintGrid::previewCountsPagesAndGivesTheFormBack()
+{
+    FakeFormHost host;
+    m_form->show();
+    QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 42);
+    QCOMPARE(host.cover, preview.data());
+    QVERIFY(m_form->isHidden());
+    QTRY_COMPARE(host.statusText, QStringLiteral("1 of 3 pages"));
+    preview->findChild<QAction *>(QStringLiteral("next"))->trigger();
+    QCOMPARE(host.statusText, QStringLiteral("2 of 3 pages"));
+    preview->findChild<QAction *>(QStringLiteral("previous"))->trigger();
+    QCOMPARE(host.statusText, QStringLiteral("1 of 3 pages"));
+
+    QTemporaryDir dir;
+    QVERIFY(preview->exportPdf(dir.filePath(QStringLiteral("preview.pdf"))));
+    QVERIFY(!preview->exportPdf(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+
+    preview->findChild<QAction *>(QStringLiteral("close"))->trigger();
+    QCOMPARE(host.rowCounts, QList<int>{42});
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!host.cover);
+    QTRY_VERIFY(!preview);
+}
+
+QTEST_MAIN(TestPrintGrid)
+#include "test_printgrid.moc"
