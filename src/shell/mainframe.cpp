@@ -117,6 +117,8 @@ void CMainFrame::ShowNavigationEntry(int code)
         showGroup(code);
     } else {
         m_shownCode = code;
+        // The screen shows its own count once it has loaded; until then no stale one.
+        setStatusText(QString());
         SwitchWorkView(CreateScreen(code, *this), entry->argument);
         SetCaptionText(LoadText(entry->captionNumber));
     }
@@ -281,6 +283,10 @@ void CMainFrame::showGroup(int code)
 void CMainFrame::openListedEntry(int row)
 {
     const auto children = NavigationChildren(m_shownCode);
-    if (row >= 0 && row < int(children.size()))
-        navigationTree()->selectEntry(children[row]->code);
+    if (row < 0 || row >= int(children.size()))
+        return;
+    // Opening the entry destroys the list, which is still inside its double-click handler.
+    const int code = children[row]->code;
+    QMetaObject::invokeMethod(
+        this, [this, code] { navigationTree()->selectEntry(code); }, Qt::QueuedConnection);
 }
