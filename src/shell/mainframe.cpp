@@ -127,8 +127,11 @@ void CMainFrame::ShowNavigationEntry(int code)
 
 void CMainFrame::SwitchWorkView(QWidget *view, int argument)
 {
-    if (m_cover)
-        uncoverWorkView(m_cover);
+    if (QWidget *cover = m_cover) {
+        // A print preview still shown belongs to the view being replaced and goes with it.
+        uncoverWorkView(cover);
+        cover->deleteLater();
+    }
     delete m_view;
     m_view = view;
     m_entryList = qobject_cast<CLedgoraView *>(view);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "finance/ui/frmcurrencies.h"
 #include "shell/formhost.h"
 
 namespace {
@@ -23,7 +24,9 @@ template <class Screen> QWidget *MakeScreen(FormHost &host)
     return new Screen(host);
 }
 
-constexpr std::array<ScreenEntry, 0> kScreens{};
+constexpr std::array kScreens{
+    ScreenEntry{12, MakeScreen<FrmCurrencies>},
+};
 
 QWidget *CreatePlaceholder()
 {

@@ -20,6 +20,7 @@
 #include "data/appvalues.h"
 #include "data/stringtable.h"
 #include "data/stylecolour.h"
+#include "finance/ui/frmcurrencies.h"
 #include "shell/aboutdlg.h"
 #include "shell/barraoutlook.h"
 #include "shell/helpwindow.h"
@@ -115,6 +116,8 @@ class TestMainFrame : public QObject
     void fileButtonsReportTheirCommand_data();
     void fileButtonsReportTheirCommand();
     void coverHidesTheViewUntilUncovered();
+    void previewGoesWithItsView();
+    void screenEntryShowsItsStartedForm();
     void aboutBoxClosesWithEscape();
 
   private:
@@ -426,6 +429,24 @@ void TestMainFrame::coverHidesTheViewUntilUncovered()
     QVERIFY(!cover.isVisible());
     QCOMPARE(cover.parentWidget(), nullptr);
     QVERIFY(view->isVisible());
+}
+
+void TestMainFrame::previewGoesWithItsView()
+{
+    auto frame = startFrame();
+    QPointer<QWidget> cover = new QWidget;
+    frame->coverWorkView(cover);
+    frame->navigationTree()->selectEntry(11);
+    QVERIFY(frame->workView()->isVisible());
+    QTRY_VERIFY(cover.isNull());
+}
+
+void TestMainFrame::screenEntryShowsItsStartedForm()
+{
+    auto frame = startFrame();
+    frame->navigationTree()->selectEntry(12);
+    QVERIFY(qobject_cast<FrmCurrencies *>(frame->workView()));
+    QVERIFY(Pane(*frame, "countPane").endsWith(QStringLiteral(" Rows")));
 }
 
 void TestMainFrame::aboutBoxClosesWithEscape()
