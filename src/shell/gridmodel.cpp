@@ -123,14 +123,15 @@ void CGridModel::clearRows()
     endResetModel();
 }
 
-QString CGridModel::cellText(int row, int column) const
+const QString &CGridModel::cellText(int row, int column) const
 {
+    static const QString none;
     if (column < 0 || column >= int(m_headers.size()))
-        return QString();
+        return none;
     if (row == 0)
         return m_headers[column];
     if (!validDataRow(row))
-        return QString();
+        return none;
     return m_cells[std::size_t(row - 1) * m_headers.size() + column];
 }
 

@@ -45,7 +45,7 @@ class CGridModel : public QAbstractTableModel
     void clearRows();
 
     // Row 0 gives the header texts; a row or column outside the grid gives the empty text.
-    QString cellText(int row, int column) const;
+    const QString &cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
     // Every cell of a data row, column 0 first.
     QStringList rowCells(int row) const;

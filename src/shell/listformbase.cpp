@@ -98,7 +98,7 @@ void CListFormBase::restyle()
 
 bool CListFormBase::rowPasses(int row) const
 {
-    return RowMatchesExcept(m_grid, row, m_search->text(), QString());
+    return GridRowContains(m_grid, row, m_search->text());
 }
 
 void CListFormBase::filterRow(int row)

@@ -1,6 +1,7 @@
 #include "shell/listhelpers.h"
 
 #include <QHeaderView>
+#include <QStringMatcher>
 #include <QWidget>
 
 #include "data/rowsearch.h"
@@ -18,9 +19,26 @@ void ShowGridRow(CTreeUtils &utils, CGridView *grid, int row, bool shown)
     model->setRowShown(row, shown);
 }
 
+bool GridRowContains(const CGridView *grid, int row, const QString &search)
+{
+    if (search.isEmpty())
+        return true;
+    // A search runs over every row in turn: the matcher is prepared once per search text, and
+    // comparing without upper-cased copies keeps a pass over a million rows short.
+    static QStringMatcher matcher;
+    if (matcher.pattern() != search)
+        matcher = QStringMatcher(search, Qt::CaseInsensitive);
+    const CGridModel *model = grid->grid();
+    for (int c = 1; c < model->columnCount(); ++c) {
+        if (matcher.indexIn(model->cellText(row, c)) >= 0)
+            return true;
+    }
+    return false;
+}
+
 bool FilterGridRow(CTreeUtils &utils, CGridView *grid, int row, const QString &search)
 {
-    const bool matches = RowMatchesExcept(grid, row, search, QString());
+    const bool matches = GridRowContains(grid, row, search);
     ShowGridRow(utils, grid, row, matches);
     return matches;
 }

@@ -13,6 +13,8 @@ class QWidget;
 
 // Shows or hides the row, keeping the count.
 void ShowGridRow(CTreeUtils &utils, CGridView *grid, int row, bool shown);
+// True when `search` is empty or a cell from column 1 on contains it, ignoring case.
+bool GridRowContains(const CGridView *grid, int row, const QString &search);
 // Shows the row when a cell from column 1 on contains `search` (ignoring case), else hides it,
 // keeping the count; true when it matches.
 bool FilterGridRow(CTreeUtils &utils, CGridView *grid, int row, const QString &search);

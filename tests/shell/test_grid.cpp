@@ -159,7 +159,8 @@ void TestGrid::search_data()
     QTest::newRow("smi finds Smith and SMITHERS") << "smi" << QList<int>{1, 3};
     QTest::newRow("a match in column 0 only hides the row") << "77" << QList<int>{};
     QTest::newRow("second column counts too") << "paris" << QList<int>{3, 4};
-    QTest::newRow("empty text shows all") << "" << QList<int>{1, 2, 3, 4};
+    QTest::newRow("empty text shows all") << "" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("accented letters ignore case too") << "MÜL" << QList<int>{5};
 }
 
 void TestGrid::search()
@@ -170,11 +171,12 @@ void TestGrid::search()
     fill(grid, {{"77", "Smith", "Lyon"},
                 {"8", "Jones", "Rome"},
                 {"9", "SMITHERS", "Paris"},
-                {"10", "Brown", "paris"}});
+                {"10", "Brown", "paris"},
+                {"11", "Müller", "Köln"}});
     CTreeUtils utils;
-    utils.visibleRowCount = 4;
+    utils.visibleRowCount = 5;
     QList<int> matched;
-    for (int row = 1; row <= 4; ++row) {
+    for (int row = 1; row <= 5; ++row) {
         if (FilterGridRow(utils, &grid, row, search))
             matched << row;
     }
