@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcurrencies.h"
 #include "shell/formhost.h"
 
@@ -25,6 +26,7 @@ template <class Screen> QWidget *MakeScreen(FormHost &host)
 }
 
 constexpr std::array kScreens{
+    ScreenEntry{11, MakeScreen<CFrmAccounts>},
     ScreenEntry{12, MakeScreen<FrmCurrencies>},
 };
 

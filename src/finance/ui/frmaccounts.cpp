@@ -1,0 +1,90 @@
+#include "finance/ui/frmaccounts.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "data/stringtable.h"
+#include "finance/accountstatements.h"
+#include "finance/accounttreesource.h"
+#include "finance/ui/frmaccountdata.h"
+#include "finance/ui/gridtreelink.h"
+#include "shell/gridmodel.h"
+#include "shell/gridview.h"
+#include "shell/treeload.h"
+
+namespace {
+
+constexpr int kIdHeader = 392;
+constexpr int kTypeHeader = 394;
+constexpr int kObservationsHeader = 398;
+constexpr int kDescriptionHeader = 400;
+constexpr int kCurrencyHeader = 401;
+
+} // namespace
+
+CFrmAccounts::CFrmAccounts(FormHost &host, QWidget *parent)
+    : CListFormBase(host, parent), m_tree(new QTreeWidget),
+      m_link(new CGridTreeLink(gridView(), m_tree))
+{
+    m_tree->setObjectName(QStringLiteral("tree"));
+    m_tree->header()->hide();
+    setLowerWidget(m_tree);
+}
+
+void CFrmAccounts::startView(int argument)
+{
+    loadTree();
+    CListFormBase::startView(argument);
+}
+
+QList<GridColumn> CFrmAccounts::columns() const
+{
+    return {{LoadText(kIdHeader), 0},
+            {LoadText(kTypeHeader), 55},
+            {LoadText(kDescriptionHeader), 55},
+            {LoadText(kCurrencyHeader), 55},
+            {LoadText(kObservationsHeader), 55}};
+}
+
+void CFrmAccounts::fillRows()
+{
+    for (const QStringList &row : m_cells.loadRows())
+        gridView()->grid()->appendRow(row);
+}
+
+void CFrmAccounts::loadTree()
+{
+    m_link->reloadTree([](QTreeWidget *tree) { LoadTableTree(AccountTreeSource(), tree); });
+}
+
+int CFrmAccounts::selectedTreeId() const
+{
+    return m_link->selectedTreeId();
+}
+
+void CFrmAccounts::editRecord(int id)
+{
+    CFrmAccountData editor(*this, id);
+    editor.exec();
+}
+
+void CFrmAccounts::accountSaved(const CAccount &account, bool isNew)
+{
+    putRecordRow(m_cells.cells(account), isNew);
+    loadTree();
+}
+
+QString CFrmAccounts::deleteQuestion() const
+{
+    return tr("Confirm delete of selected account?");
+}
+
+void CFrmAccounts::deleteRecord(int id)
+{
+    DeleteAccount(id);
+}
+
+void CFrmAccounts::recordDeleted()
+{
+    loadTree();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "finance/account.h"
+#include "finance/accountgridcells.h"
+#include "shell/listformbase.h"
+
+class CGridTreeLink;
+class QTreeWidget;
+
+// The "Accounts" screen: the chart of accounts as a grid, narrowed by a search text, and as a
+// tree below it, with both selections kept together; accounts are kept through the account
+// editor.
+class CFrmAccounts : public CListFormBase
+{
+    Q_OBJECT
+
+  public:
+    explicit CFrmAccounts(FormHost &host, QWidget *parent = nullptr);
+
+    void startView(int argument) override;
+
+    // After the editor saved `account`: its row is rewritten, or appended when new, and
+    // filtered; the tree is loaded again.
+    void accountSaved(const CAccount &account, bool isNew);
+    // The account selected in the tree; 0 with none.
+    int selectedTreeId() const;
+
+    QTreeWidget *tree() const { return m_tree; }
+
+  protected:
+    QList<GridColumn> columns() const override;
+    void fillRows() override;
+    void editRecord(int id) override;
+    QString deleteQuestion() const override;
+    void deleteRecord(int id) override;
+    void recordDeleted() override;
+
+  private:
+    void loadTree();
+
+    QTreeWidget *m_tree;
+    CGridTreeLink *m_link;
+    AccountGridCells m_cells;
+};

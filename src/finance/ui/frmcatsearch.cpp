@@ -1,0 +1,14 @@
+#include "finance/ui/frmcatsearch.h"
+
+#include "finance/pathsearchrows.h"
+#include "organizer/categoryitems.h"
+
+CFrmCatSearch::CFrmCatSearch(CTreePicker &target, int kind, QWidget *parent)
+    : CFrmPathSearch(target, parent), m_pictures(CategoryItemForKind(kind))
+{
+    setObjectName(QStringLiteral("categorySearch"));
+    load(tr("Categoría"), PathSearchRows::categories(kind),
+         {QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"), kind, m_pictures.get()});
+}
+
+CFrmCatSearch::~CFrmCatSearch() = default;
