@@ -30,11 +30,11 @@ constexpr std::array kCredits{
     Credit{"CMake", "the build", "https://cmake.org/"},
 };
 
-QLabel *CreateLabel(const QString &text, const QString &name)
+QLabel *CreateLabel(const QString &text, const QString &name, bool wrap = true)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
-    label->setWordWrap(true);
+    label->setWordWrap(wrap);
     return label;
 }
 
@@ -56,6 +56,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Ledgora"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     PaintStyleBackground(this);
 
     auto *icon = new QLabel;
@@ -64,7 +65,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     picture->setPixmap(FrameIcon(QStringLiteral("about-picture")).pixmap(64, 64));
 
     auto *title =
-        CreateLabel(QStringLiteral("Ledgora, Version 0.0.0.3"), QStringLiteral("label1000"));
+        CreateLabel(QStringLiteral("Ledgora, Version 0.0.0.3"), QStringLiteral("label1000"), false);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -73,7 +74,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     header->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     header->addWidget(title, 0, 1);
     header->addWidget(CreateLabel(QStringLiteral("Ledgora of finances, contacts and schedules"),
-                                  QStringLiteral("label1001")),
+                                  QStringLiteral("label1001"), false),
                       1, 1);
     header->addWidget(picture, 0, 2, 2, 1, Qt::AlignTop | Qt::AlignRight);
     header->setColumnStretch(1, 1);

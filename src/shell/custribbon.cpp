@@ -77,6 +77,8 @@ QWidget *CreatePanel(const QString &title, QLayout *content)
 CCustRibbon::CCustRibbon(QWidget *parent) : QWidget(parent), m_looks(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("ribbon"));
+    // A tick, not a radio dot, marks the current look; setCurrentLook keeps it on one.
+    m_looks->setExclusive(false);
     for (int look = kFirstLook; look <= kLastLook; ++look) {
         QAction *action = m_looks->addAction(LoadText(look));
         action->setCheckable(true);

@@ -47,6 +47,7 @@ CLedgoraView::CLedgoraView(QWidget *parent)
     m_list->setModel(m_model);
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
+    m_list->setWordWrap(true);
     m_list->setMovement(QListView::Static);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,7 +118,7 @@ void CLedgoraView::applyMode(Mode mode)
         m_list->setFlow(look.flow);
         m_list->setWrapping(true);
         m_list->setIconSize(QSize(look.iconSize, look.iconSize));
-        m_list->setGridSize(look.viewMode == QListView::IconMode ? QSize(96, 72) : QSize());
+        m_list->setGridSize(look.viewMode == QListView::IconMode ? QSize(112, 72) : QSize());
     }
     m_stack->setCurrentWidget(m_list);
 }
