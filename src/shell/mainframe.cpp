@@ -116,10 +116,12 @@ void CMainFrame::ShowNavigationEntry(int code)
     if (IsNavigationGroup(code)) {
         showGroup(code);
     } else {
+        // A screen that fails to build leaves the old view and the code shown with it.
+        QWidget *screen = CreateScreen(code, *this);
         m_shownCode = code;
         // The screen shows its own count once it has loaded; until then no stale one.
         setStatusText(QString());
-        SwitchWorkView(CreateScreen(code, *this), entry->argument);
+        SwitchWorkView(screen, entry->argument);
         SetCaptionText(LoadText(entry->captionNumber));
     }
     navigationTree()->setFocus();
