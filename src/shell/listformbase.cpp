@@ -22,6 +22,8 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kTopLineHeight = 26;
 constexpr int kGridTop = kMargin + kTopLineHeight + 6;
+// The grid's width before any resize: the start widths of the columns are meant for it.
+constexpr int kStartGridWidth = 400;
 constexpr QSize kButtonSize(96, 28);
 constexpr int kButtonSpacing = 6;
 constexpr int kConfirmCaption = 346;
@@ -53,7 +55,7 @@ CListFormBase::CListFormBase(FormHost &host, QWidget *parent)
     m_topLayout->addWidget(m_search, 1);
 
     // Until the first resize the controls stand where a form of 640 by 400 pixels has them.
-    m_grid->setGeometry(kMargin, kGridTop, 400, 300);
+    m_grid->setGeometry(kMargin, kGridTop, kStartGridWidth, 300);
     resize(640, 400);
 
     connect(m_search, &QLineEdit::textChanged, this, &CListFormBase::applyFilter);
@@ -78,6 +80,9 @@ void CListFormBase::startView(int argument)
     m_grid->setColumns(headers, widths);
     for (int c = 0; c < cols.size(); ++c)
         m_grid->grid()->setColumnAlignment(c, cols[c].alignment);
+    // The form has its size already; the columns take the share of it they were drawn for.
+    m_utils.scaleState = 1;
+    ScaleGridColumns(m_utils, m_grid, m_grid->width(), kStartGridWidth);
     {
         CGridModel::Batch batch(*m_grid->grid());
         fillRows();

@@ -75,8 +75,8 @@ void ScaleGridColumns(CTreeUtils &utils, CGridView *grid, int widthAfter, int wi
 {
     const int columns = grid->grid()->columnCount();
     if (utils.scaleState == 1) {
-        // A grid that was never laid out has no proportions to keep yet.
-        if (widthBefore <= 0)
+        // A grid without columns or width has no proportions to keep yet.
+        if (widthBefore <= 0 || columns == 0)
             return;
         utils.columnWidths.clear();
         for (int c = 0; c < columns; ++c)

@@ -197,6 +197,10 @@ void TestListForm::startFillsCountsAndSelects()
     QCOMPARE(m_form->gridView()->focusRow(), records > 0 ? 1 : -1);
     QVERIFY(m_form->gridView()->isColumnHidden(0));
     QCOMPARE(m_form->gridView()->verticalHeader()->defaultSectionSize(), 19);
+    // Start widths are meant for a grid 400 pixels wide and keep their share of the real one.
+    QCOMPARE(m_form->gridView()->columnWidth(1), 55 * m_form->gridView()->width() / 400);
+    m_form->resize(1000, 400);
+    QCOMPARE(m_form->gridView()->columnWidth(2), 55 * m_form->gridView()->width() / 400);
 }
 
 void TestListForm::searchHidesRowsAndButtons()
