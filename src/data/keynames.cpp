@@ -162,6 +162,8 @@ int FindQtKey(int qtKey)
     return alias == std::end(kQtAliases) ? 0 : alias->second;
 }
 
+constexpr int kExtendedKeyBit = 8;
+
 struct ModifierPrefix
 {
     int modifiers;
@@ -187,9 +189,11 @@ QString ShortcutText(int vk, int modifiers)
     const QString name = KeyNameText(vk);
     if (name.isEmpty())
         return name;
-    const auto it =
-        std::find_if(std::begin(kPrefixes), std::end(kPrefixes),
-                     [modifiers](const ModifierPrefix &p) { return p.modifiers == modifiers; });
+    // The hot-key field marks Home, the arrows and the like as extended keys (8); that says
+    // which key it is, not which modifiers were held.
+    const int held = modifiers & ~kExtendedKeyBit;
+    const auto it = std::find_if(std::begin(kPrefixes), std::end(kPrefixes),
+                                 [held](const ModifierPrefix &p) { return p.modifiers == held; });
     return it == std::end(kPrefixes) ? name : QLatin1String(it->prefix) + name;
 }
 

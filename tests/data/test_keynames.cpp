@@ -26,7 +26,8 @@ void TestKeyNames::shortcutText_data()
     QTest::newRow("Shift alone") << 65 << 1 << "A";
     QTest::newRow("Shift Ctrl") << 65 << 3 << "A";
     QTest::newRow("Shift Ctrl Alt") << 65 << 7 << "A";
-    QTest::newRow("extended bit") << 65 << 10 << "A";
+    QTest::newRow("extended key with Ctrl") << 36 << 10 << "Ctrl + Home";
+    QTest::newRow("extended key with Shift") << 36 << 9 << "Home";
     QTest::newRow("no key") << 0 << 0 << "";
     QTest::newRow("no key with Ctrl") << 0 << 2 << "";
     QTest::newRow("F5") << 116 << 2 << "Ctrl + F5";
