@@ -1,26 +1,24 @@
 #include <clocale>
 
-#include <QApplication>
-#include <QMessageBox>
-
+#include "app/ledgoraapp.h"
 #include "app/startup.h"
 #include "data/appvalues.h"
 #include "data/stringtable.h"
+#include "shell/frmmensajebox.h"
 #include "shell/mainframe.h"
 #include "shell/navigationicons.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    CLedgoraApp app(argc, argv);
     // Number texts are built and parsed in the C locale; the user's separators come from QLocale.
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("LedgoraApp"));
     QCoreApplication::setApplicationName(QStringLiteral("Ledgora"));
 
     Startup::ReadProcessValues();
-    const bool opened = Startup::OpenStartupDataFile(App().executableFolder, [](const QString &m) {
-        QMessageBox::critical(nullptr, QStringLiteral("Ledgora"), m);
-    });
+    const bool opened = Startup::OpenStartupDataFile(
+        App().executableFolder, [](const QString &m) { ShowMessageBox(m, QString(), 0); });
     if (!opened)
         return 1;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. It is the one place where a database error raised while handling an
+// event is caught: the user sees its message and the program goes on.
+class CLedgoraApp : public QApplication
+{
+    Q_OBJECT
+
+  public:
+    CLedgoraApp(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
