@@ -1,16 +1,51 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "data/database.h"
+#include "fakeformhost.h"
+#include "shell/gridmodel.h"
+#include "shell/gridview.h"
+#include "testdatafile.h"
 
-// Helpers of the screen tests: answering a modal editor and reading the data file back.
+// Helpers of the screen tests: a screen on its own data file, answering a modal dialog, and
+// reading the grid and the data file back.
+
+// A fresh data file, a host and, once opened, the screen `Form` on them.
+template <class Form> struct ScreenFixture
+{
+    TestDataFile file;
+    FakeFormHost host;
+    std::unique_ptr<Form> form;
+
+    Form &open()
+    {
+        form = std::make_unique<Form>(host);
+        form->resize(800, 560);
+        form->show();
+        form->startView(0);
+        return *form;
+    }
+    ~ScreenFixture() { form.reset(); }
+};
+
+template <class Widget> Widget *field(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<Widget *>(QString::fromLatin1(name));
+}
+
+inline void clickButton(QWidget &dialog, const char *name)
+{
+    QTest::mouseClick(field<QPushButton>(dialog, name), Qt::LeftButton);
+}
 
 // Runs `fill` on the `Dialog` that the next modal loop opens, and closes the dialog afterwards
 // when `fill` left it open (a failed check must not leave the test waiting).
@@ -23,6 +58,18 @@ template <class Dialog> void whenDialogOpens(std::function<void(Dialog &)> fill)
         if (dialog->isVisible())
             dialog->reject();
     });
+}
+
+// The "Id" cells of the shown rows, joined by ",".
+inline QString shownIds(const CGridView *view)
+{
+    const CGridModel *grid = view->grid();
+    QStringList ids;
+    for (int row = 1; row <= grid->dataRowCount(); ++row) {
+        if (grid->isRowShown(row))
+            ids << grid->cellText(row, 0);
+    }
+    return ids.join(u',');
 }
 
 // The rows of `sql`, columns joined by "|" and rows by ";".

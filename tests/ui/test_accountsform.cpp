@@ -56,17 +56,6 @@ const QStringList kChart = accountRows({
     "6,5,4,Groceries,1,cash only",
 });
 
-QString shownIds(const CFrmAccounts &form)
-{
-    const CGridModel *grid = form.gridView()->grid();
-    QStringList ids;
-    for (int row = 1; row <= grid->dataRowCount(); ++row) {
-        if (grid->isRowShown(row))
-            ids << grid->cellText(row, 0);
-    }
-    return ids.join(u',');
-}
-
 // The tree as "id(children)" in pre-order.
 QString treeShape(const QTreeWidgetItem *parent)
 {
@@ -91,11 +80,6 @@ int currentTreeId(const QTreeWidget *tree)
     return tree->currentItem() ? tree->currentItem()->data(0, kTreeIdRole).toInt() : 0;
 }
 
-template <class Widget> Widget *field(QWidget &dialog, const char *name)
-{
-    return dialog.findChild<Widget *>(QString::fromLatin1(name));
-}
-
 QLabel *labelOf(QWidget &dialog, const char *text)
 {
     for (QLabel *label : dialog.findChildren<QLabel *>()) {
@@ -108,11 +92,6 @@ QLabel *labelOf(QWidget &dialog, const char *text)
 void chooseData(QComboBox *choice, int data)
 {
     choice->setCurrentIndex(choice->findData(data));
-}
-
-void clickOk(QWidget &editor)
-{
-    QTest::mouseClick(field<QPushButton>(editor, "ok"), Qt::LeftButton);
 }
 
 } // namespace
@@ -142,35 +121,30 @@ class TestAccountsForm : public QObject
 
   private:
     CFrmAccounts &openForm();
-    QPushButton *button(const char *name) { return field<QPushButton>(*m_form, name); }
+    QPushButton *button(const char *name) { return field<QPushButton>(*m_screen->form, name); }
 
-    std::unique_ptr<TestDataFile> m_file;
-    std::unique_ptr<FakeFormHost> m_host;
-    std::unique_ptr<CFrmAccounts> m_form;
+    std::unique_ptr<ScreenFixture<CFrmAccounts>> m_screen;
+    TestDataFile *m_file = nullptr;
+    FakeFormHost *m_host = nullptr;
 };
 
 void TestAccountsForm::init()
 {
-    m_file = std::make_unique<TestDataFile>();
-    m_file->exec(kCurrencies);
-    m_host = std::make_unique<FakeFormHost>();
     App().applicationLook = 215;
+    m_screen = std::make_unique<ScreenFixture<CFrmAccounts>>();
+    m_screen->file.exec(kCurrencies);
+    m_file = &m_screen->file;
+    m_host = &m_screen->host;
 }
 
 void TestAccountsForm::cleanup()
 {
-    m_form.reset();
-    m_host.reset();
-    m_file.reset();
+    m_screen.reset();
 }
 
 CFrmAccounts &TestAccountsForm::openForm()
 {
-    m_form = std::make_unique<CFrmAccounts>(*m_host);
-    m_form->resize(800, 560);
-    m_form->show();
-    m_form->startView(0);
-    return *m_form;
+    return m_screen->open();
 }
 
 void TestAccountsForm::emptyFileShowsNothing()
@@ -202,7 +176,7 @@ void TestAccountsForm::buildAChartThroughTheEditor()
         chooseData(field<QComboBox>(editor, "type"), 2);
         field<QLineEdit>(editor, "description")->setText("Assets");
         chooseData(field<QComboBox>(editor, "currency"), 1);
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR FROM ACCOUNTS"),
@@ -222,7 +196,7 @@ void TestAccountsForm::buildAChartThroughTheEditor()
         QTest::keyClick(field<CHotKeyField>(editor, "shortcut"), Qt::Key_F5, Qt::ControlModifier);
         chooseData(field<QComboBox>(editor, "currency"), 2);
         field<QPlainTextEdit>(editor, "observations")->setPlainText("O'Brien's bank");
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QVERIFY(answers.asked().isEmpty());
@@ -255,11 +229,11 @@ void TestAccountsForm::calculatedAccountNeedsAFormulaAndNoCurrency()
         QApplication::processEvents();
         QVERIFY(observations->geometry().top() < normalTop);
         field<QLineEdit>(editor, "description")->setText("Net worth");
-        clickOk(editor);
+        clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The formula is missing"));
         QCOMPARE(editor.focusWidget(), observations);
         observations->setPlainText("[1]-[5]");
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT PARENT, ACCTYPE, ID_CUR, OBSERVATIONS FROM ACCOUNTS WHERE ID = 7"),
@@ -279,15 +253,15 @@ void TestAccountsForm::checksInTheirOrder()
     form.tree()->setCurrentItem(nullptr);
     form.tree()->clearSelection();
     whenDialogOpens<CFrmAccountData>([&answers](CFrmAccountData &editor) {
-        clickOk(editor);
+        clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The parent is missing"));
         QCOMPARE(editor.focusWidget(), field<CTreePicker>(editor, "parent")->focusProxy());
         field<CTreePicker>(editor, "parent")->selectItemById(1);
-        clickOk(editor);
+        clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The description is missing"));
         QCOMPARE(editor.focusWidget()->objectName(), QStringLiteral("description"));
         field<QLineEdit>(editor, "description")->setText("Savings");
-        clickOk(editor);
+        clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The currency is missing"));
         QCOMPARE(editor.focusWidget()->objectName(), QStringLiteral("currency"));
     });
@@ -312,13 +286,13 @@ void TestAccountsForm::checksInTheirOrder()
                      {3, "The parent cannot be below the item itself"}};
         for (const auto &step : steps) {
             parent->selectItemById(step.parent);
-            clickOk(editor);
+            clickButton(editor, "ok");
             QCOMPARE(answers.lastMessage(), QString::fromLatin1(step.message));
             QCOMPARE(editor.focusWidget(), parent->focusProxy());
             QVERIFY(editor.isVisible());
         }
         parent->selectItemById(4);
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT PARENT FROM ACCOUNTS WHERE ID = 1"), QStringLiteral("4"));
@@ -335,7 +309,7 @@ void TestAccountsForm::modifyRewritesTheRowAndTheTree()
         QCOMPARE(field<QComboBox>(editor, "currency")->currentText(), QStringLiteral("Dollar"));
         field<QLineEdit>(editor, "description")->setText("Current account");
         field<CTreePicker>(editor, "parent")->selectItemById(4);
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     emit form.gridView()->rowActivated(3);
     QCOMPARE(storedRows("SELECT PARENT, DESCRIPTION FROM ACCOUNTS WHERE ID = 3"),
@@ -415,7 +389,7 @@ void TestAccountsForm::search()
     m_file->exec(kChart + accountRows(more));
     CFrmAccounts &form = openForm();
     QTest::keyClicks(form.searchField(), text);
-    QCOMPARE(shownIds(form), shown);
+    QCOMPARE(shownIds(form.gridView()), shown);
     QCOMPARE(m_host->rowCounts.last(), shown.isEmpty() ? 0 : int(shown.count(u',')) + 1);
     QCOMPARE(button("modify")->isVisible(), !shown.isEmpty());
     QCOMPARE(button("delete")->isVisible(), !shown.isEmpty());
@@ -434,13 +408,13 @@ void TestAccountsForm::newRowHiddenBySearchKeepsTheCount()
         chooseData(field<QComboBox>(editor, "type"), 4);
         field<QLineEdit>(editor, "description")->setText("Rent");
         chooseData(field<QComboBox>(editor, "currency"), 1);
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT PARENT, DESCRIPTION FROM ACCOUNTS WHERE ID = 7"),
              QStringLiteral("5|Rent"));
     QCOMPARE(form.gridView()->grid()->dataRowCount(), 7);
-    QCOMPARE(shownIds(form), QStringLiteral("4,6"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("4,6"));
     QCOMPARE(m_host->rowCounts.last(), 2);
     QCOMPARE(treeShape(form.tree()), QStringLiteral("1(2(3)),4,5(6,7)"));
 }
@@ -463,7 +437,7 @@ void TestAccountsForm::deleteAsksFirst()
     MessageBoxAnswers accept({1});
     QTest::mouseClick(button("delete"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT ID FROM ACCOUNTS"), QStringLiteral("1;2;3;5;6"));
-    QCOMPARE(shownIds(form), QStringLiteral("1,2,3,5,6"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3,5,6"));
     QCOMPARE(m_host->rowCounts.last(), 5);
     QCOMPARE(treeShape(form.tree()), QStringLiteral("1(2(3)),5(6)"));
     QCOMPARE(form.gridView()->focusRow(), 1);
@@ -487,7 +461,7 @@ void TestAccountsForm::deletingAGroupKeepsItsChildrenInTheGrid()
     QTest::mouseClick(button("delete"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT ID, PARENT FROM ACCOUNTS WHERE ID IN (2, 3)"),
              QStringLiteral("2|1;3|2"));
-    QCOMPARE(shownIds(form), QStringLiteral("2,3,4,5,6"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("2,3,4,5,6"));
     QCOMPARE(treeShape(form.tree()), QStringLiteral("4,5(6)"));
 }
 
@@ -527,7 +501,7 @@ void TestAccountsForm::printAndBack()
     QCOMPARE(preview->pageCount(), 1);
     preview->closePreview();
     QVERIFY(form.isVisible());
-    QCOMPARE(shownIds(form), QStringLiteral("1,2,3"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3"));
     QCOMPARE(m_host->rowCounts.last(), 3);
 }
 

@@ -38,22 +38,6 @@ QStringList currencyRows()
     return statements;
 }
 
-QString shownIds(const FrmCurrencies &form)
-{
-    const CGridModel *grid = form.gridView()->grid();
-    QStringList ids;
-    for (int row = 1; row <= grid->dataRowCount(); ++row) {
-        if (grid->isRowShown(row))
-            ids << grid->cellText(row, 0);
-    }
-    return ids.join(u',');
-}
-
-template <class Widget> Widget *field(QWidget &dialog, const char *name)
-{
-    return dialog.findChild<Widget *>(QString::fromLatin1(name));
-}
-
 void fillCurrency(QWidget &editor, const QString &prefix, const QString &description, int reference,
                   const QString &value)
 {
@@ -63,11 +47,6 @@ void fillCurrency(QWidget &editor, const QString &prefix, const QString &descrip
     choice->setCurrentIndex(choice->findData(reference));
     if (!value.isNull())
         field<CAmountField>(editor, "value")->setText(value);
-}
-
-void clickOk(QWidget &editor)
-{
-    QTest::mouseClick(field<QPushButton>(editor, "ok"), Qt::LeftButton);
 }
 
 } // namespace
@@ -93,36 +72,31 @@ class TestCurrenciesForm : public QObject
 
   private:
     FrmCurrencies &openForm();
-    QPushButton *button(const char *name) { return field<QPushButton>(*m_form, name); }
+    QPushButton *button(const char *name) { return field<QPushButton>(*m_screen->form, name); }
 
-    std::unique_ptr<TestDataFile> m_file;
-    std::unique_ptr<FakeFormHost> m_host;
-    std::unique_ptr<FrmCurrencies> m_form;
+    std::unique_ptr<ScreenFixture<FrmCurrencies>> m_screen;
+    TestDataFile *m_file = nullptr;
+    FakeFormHost *m_host = nullptr;
 };
 
 void TestCurrenciesForm::init()
 {
-    m_file = std::make_unique<TestDataFile>();
-    m_host = std::make_unique<FakeFormHost>();
     App().decimalSeparator = u'.';
     App().thousandsSeparator = u',';
     App().applicationLook = 215;
+    m_screen = std::make_unique<ScreenFixture<FrmCurrencies>>();
+    m_file = &m_screen->file;
+    m_host = &m_screen->host;
 }
 
 void TestCurrenciesForm::cleanup()
 {
-    m_form.reset();
-    m_host.reset();
-    m_file.reset();
+    m_screen.reset();
 }
 
 FrmCurrencies &TestCurrenciesForm::openForm()
 {
-    m_form = std::make_unique<FrmCurrencies>(*m_host);
-    m_form->resize(800, 500);
-    m_form->show();
-    m_form->startView(0);
-    return *m_form;
+    return m_screen->open();
 }
 
 void TestCurrenciesForm::emptyFileHidesTheCommands()
@@ -133,7 +107,7 @@ void TestCurrenciesForm::emptyFileHidesTheCommands()
     QVERIFY(button("modify")->isHidden());
     QVERIFY(button("delete")->isHidden());
     QVERIFY(button("print")->isHidden());
-    QCOMPARE(m_form->gridView()->grid()->cellText(0, 4), QStringLiteral("Value"));
+    QCOMPARE(m_screen->form->gridView()->grid()->cellText(0, 4), QStringLiteral("Value"));
 }
 
 void TestCurrenciesForm::addingOnTheBaseStoresOne()
@@ -152,7 +126,7 @@ void TestCurrenciesForm::addingOnTheBaseStoresOne()
         reference->setCurrentIndex(reference->findData(0));
         QVERIFY(!value->isEnabled());
         QCOMPARE(value->text(), QStringLiteral("1.00000"));
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QVERIFY(answers.asked().isEmpty());
@@ -172,7 +146,7 @@ void TestCurrenciesForm::addingOnTheBaseStoresOne()
         QVERIFY(value->isEnabled());
         QCOMPARE(value->text(), QStringLiteral("1.00000"));
         value->setText("0.9");
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT REFERENCE, VALUE FROM CURRENCIES WHERE ID = 3"),
@@ -196,7 +170,7 @@ void TestCurrenciesForm::checksInTheirOrder()
         };
         for (const auto &step : steps) {
             fillCurrency(editor, step.prefix, step.description, 1, step.value);
-            clickOk(editor);
+            clickButton(editor, "ok");
             QVERIFY(editor.isVisible());
             QCOMPARE(answers.lastMessage(), QString::fromLatin1(step.message));
             QCOMPARE(answers.asked().last().kind, 0);
@@ -221,13 +195,13 @@ void TestCurrenciesForm::selfReferenceIsRefused()
         QCOMPARE(field<CAmountField>(editor, "value")->text(), QStringLiteral("0.90000"));
         auto *reference = field<QComboBox>(editor, "reference");
         reference->setCurrentIndex(reference->findData(2));
-        clickOk(editor);
+        clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(),
                  QStringLiteral("The reference cannot be the same currency"));
         QCOMPARE(editor.focusWidget(), reference);
         // A currency that references the dollar is accepted: the conversions end such loops.
         reference->setCurrentIndex(reference->findData(3));
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT REFERENCE, VALUE FROM CURRENCIES WHERE ID = 2"),
@@ -243,20 +217,20 @@ void TestCurrenciesForm::typeFilterAndSearchTogether()
     QComboBox *type = form.typeFilter();
     QCOMPARE(type->itemText(0), QStringLiteral("All"));
     type->setCurrentIndex(type->findData(2));
-    QCOMPARE(shownIds(form), QStringLiteral("3"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("3"));
     QCOMPARE(m_host->rowCounts.last(), 1);
 
     type->setCurrentIndex(0);
     QTest::keyClicks(form.searchField(), "EUR");
-    QCOMPARE(shownIds(form), QStringLiteral("1,2,4"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,4"));
     type->setCurrentIndex(type->findData(3));
-    QCOMPARE(shownIds(form), QStringLiteral("4"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("4"));
     QCOMPARE(form.gridView()->focusRow(), 4);
 
     // "Type" and "Id" cells are not searched.
     type->setCurrentIndex(0);
     form.searchField()->setText("stock");
-    QCOMPARE(shownIds(form), QString());
+    QCOMPARE(shownIds(form.gridView()), QString());
     QCOMPARE(m_host->rowCounts.last(), 0);
     QVERIFY(button("modify")->isHidden());
     QVERIFY(button("print")->isHidden());
@@ -269,13 +243,13 @@ void TestCurrenciesForm::newRowHiddenByTheFilterKeepsTheCount()
     form.typeFilter()->setCurrentIndex(form.typeFilter()->findData(2));
     whenDialogOpens<CFrmCurrenciesData>([](CFrmCurrenciesData &editor) {
         fillCurrency(editor, "CHF", "Franc", 1, "1.05");
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT DESCRIPTION, VALUE FROM CURRENCIES WHERE ID = 5"),
              QStringLiteral("Franc|1.05"));
     QCOMPARE(form.gridView()->grid()->dataRowCount(), 5);
-    QCOMPARE(shownIds(form), QStringLiteral("3"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("3"));
     QCOMPARE(m_host->rowCounts.last(), 1);
     QCOMPARE(form.gridView()->focusRow(), 3);
 }
@@ -300,7 +274,7 @@ void TestCurrenciesForm::germanSeparators()
         value->clear();
         QTest::keyClicks(value, "-2.345,678912");
         QCOMPARE(value->text(), QStringLiteral("2.345,67891"));
-        clickOk(editor);
+        clickButton(editor, "ok");
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT VALUE FROM CURRENCIES WHERE ID = 3"), QStringLiteral("2345.67891"));
@@ -326,7 +300,7 @@ void TestCurrenciesForm::deleteAsksFirst()
     MessageBoxAnswers accept({1});
     QTest::mouseClick(button("delete"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT ID FROM CURRENCIES"), QStringLiteral("1;3;4"));
-    QCOMPARE(shownIds(form), QStringLiteral("1,3,4"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,3,4"));
     QCOMPARE(m_host->rowCounts.last(), 3);
     QCOMPARE(form.gridView()->focusRow(), 1);
     // Acme shares keep their reference to the deleted dollar.
@@ -345,7 +319,7 @@ void TestCurrenciesForm::printAndBack()
     QVERIFY(preview->pageCount() >= 1);
     preview->closePreview();
     QVERIFY(form.isVisible());
-    QCOMPARE(shownIds(form), QStringLiteral("1,2,4"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,4"));
     QCOMPARE(m_host->rowCounts.last(), 3);
 }
 

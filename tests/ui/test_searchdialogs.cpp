@@ -60,11 +60,6 @@ int currentTreeId(const QTreeWidget *tree)
     return tree->currentItem() ? tree->currentItem()->data(0, kTreeIdRole).toInt() : 0;
 }
 
-void clickButton(QWidget &dialog, const char *name)
-{
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
-}
-
 } // namespace
 
 class TestSearchDialogs : public QObject
