@@ -2,7 +2,7 @@
 
 bool TextContains(const QString &text, const QString &search)
 {
-    return text.toUpper().contains(search.toUpper());
+    return text.contains(search, Qt::CaseInsensitive);
 }
 
 bool RowMatchesExcept(const QStringList &cells, const QString &search,
@@ -10,11 +10,10 @@ bool RowMatchesExcept(const QStringList &cells, const QString &search,
 {
     if (search.isEmpty())
         return true;
-    const QString wanted = search.toUpper();
     for (qsizetype column = 1; column < cells.size(); ++column) {
         if (excludedColumns.contains(QString::number(column)))
             continue;
-        if (cells.at(column).toUpper().contains(wanted))
+        if (TextContains(cells.at(column), search))
             return true;
     }
     return false;
