@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include "data/stringtable.h"
 #include "shell/buttonstyle.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kTopLineHeight = 26;
 constexpr int kGridTop = kMargin + kTopLineHeight + 6;
-// The grid's width before any resize: the start widths of the columns are meant for it.
+// The grid's width before the form has a size of its own.
 constexpr int kStartGridWidth = 400;
 constexpr QSize kButtonSize(96, 28);
 constexpr int kButtonSpacing = 6;
@@ -80,9 +81,17 @@ void CListFormBase::startView(int argument)
     m_grid->setColumns(headers, widths);
     for (int c = 0; c < cols.size(); ++c)
         m_grid->grid()->setColumnAlignment(c, cols[c].alignment);
-    // The form has its size already; the columns take the share of it they were drawn for.
+    // The start widths share out the grid's inside width (less its frame and a scroll bar);
+    // from then on the columns keep those proportions.
+    int startWidths = 0;
+    for (const GridColumn &column : cols)
+        startWidths += column.width;
+    const int inside = m_grid->width() - 2 * m_grid->frameWidth() -
+                       m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_utils.scaleState = 1;
-    ScaleGridColumns(m_utils, m_grid, m_grid->width(), kStartGridWidth);
+    if (startWidths > 0 && inside > 0)
+        ScaleGridColumns(m_utils, m_grid, m_grid->width(),
+                         int(qint64(startWidths) * m_grid->width() / inside));
     {
         CGridModel::Batch batch(*m_grid->grid());
         fillRows();

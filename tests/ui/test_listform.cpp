@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -197,10 +198,18 @@ void TestListForm::startFillsCountsAndSelects()
     QCOMPARE(m_form->gridView()->focusRow(), records > 0 ? 1 : -1);
     QVERIFY(m_form->gridView()->isColumnHidden(0));
     QCOMPARE(m_form->gridView()->verticalHeader()->defaultSectionSize(), 19);
-    // Start widths are meant for a grid 400 pixels wide and keep their share of the real one.
-    QCOMPARE(m_form->gridView()->columnWidth(1), 55 * m_form->gridView()->width() / 400);
+    // The visible columns share out the grid's width by their start widths, at every size.
+    const auto fillsTheGrid = [this] {
+        const CGridView *grid = m_form->gridView();
+        const int inside = grid->width() - 2 * grid->frameWidth() -
+                           grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int used = grid->columnWidth(1) + grid->columnWidth(2);
+        return grid->columnWidth(1) == grid->columnWidth(2) && used <= inside &&
+               used >= inside * 95 / 100;
+    };
+    QVERIFY(fillsTheGrid());
     m_form->resize(1000, 400);
-    QCOMPARE(m_form->gridView()->columnWidth(2), 55 * m_form->gridView()->width() / 400);
+    QVERIFY(fillsTheGrid());
 }
 
 void TestListForm::searchHidesRowsAndButtons()
