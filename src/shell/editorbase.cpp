@@ -2,13 +2,15 @@
 
 #include <QFormLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "shell/buttonstyle.h"
 #include "shell/frmmensajebox.h"
+#include "shell/helpwindow.h"
 #include "shell/stylebackground.h"
 
-CEditorBase::CEditorBase(const QString &caption, QWidget *parent)
+CEditorBase::CEditorBase(const QString &caption, int helpTopic, QWidget *parent)
     : QDialog(parent), m_fields(new QFormLayout), m_ok(new QPushButton(tr("&OK"), this)),
       m_cancel(new QPushButton(tr("&Cancel"), this))
 {
@@ -27,6 +29,14 @@ CEditorBase::CEditorBase(const QString &caption, QWidget *parent)
     layout->addLayout(m_fields);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+
+    // The dialog is modal and blocks the frame's help window, so it opens one of its own.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this, helpTopic] {
+        auto *window = new CHelpWindow(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->showTopic(helpTopic);
+    });
 
     connect(m_ok, &QPushButton::clicked, this, &CEditorBase::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CEditorBase::reject);

@@ -23,7 +23,8 @@ class CEditorBase : public QDialog
     Q_OBJECT
 
   public:
-    explicit CEditorBase(const QString &caption, QWidget *parent = nullptr);
+    // F1 opens the help at `helpTopic`.
+    CEditorBase(const QString &caption, int helpTopic, QWidget *parent = nullptr);
 
     void accept() override;
 

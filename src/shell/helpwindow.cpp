@@ -19,7 +19,8 @@ struct HelpPage
 
 constexpr std::array kPages{
     HelpPage{0, "workspace.html"},       HelpPage{131200, "index.html"},
-    HelpPage{131205, "currencies.html"}, HelpPage{131207, "accounts.html"},
+    HelpPage{131205, "currencies.html"}, HelpPage{131206, "currencyeditor.html"},
+    HelpPage{131207, "accounts.html"},   HelpPage{131208, "accounteditor.html"},
     HelpPage{131209, "dailyinput.html"}, HelpPage{131217, "statistics.html"},
 };
 

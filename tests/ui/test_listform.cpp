@@ -82,7 +82,7 @@ class PeopleForm : public CListFormBase
 };
 
 PersonEditor::PersonEditor(PeopleForm *form, int id)
-    : CEditorBase(QStringLiteral("Person"), form), m_form(form), m_id(id)
+    : CEditorBase(QStringLiteral("Person"), 0, form), m_form(form), m_id(id)
 {
     name->setObjectName(QStringLiteral("name"));
     city->setObjectName(QStringLiteral("city"));

@@ -21,6 +21,7 @@
 
 namespace {
 
+constexpr int kHelpTopic = 131208;
 constexpr int kAccountTypes = 6;
 
 // The rows of the editor's grid; the observations take the currency row too for a Calculated
@@ -30,7 +31,7 @@ enum Row { ParentRow, RootRow, TypeRow, DescriptionRow, ShortcutRow, CurrencyRow
 } // namespace
 
 CFrmAccountData::CFrmAccountData(CFrmAccounts &form, int id)
-    : CEditorBase(tr("Account Information"), &form), m_form(form), m_id(id),
+    : CEditorBase(tr("Account Information"), kHelpTopic, &form), m_form(form), m_id(id),
       m_rows(new QGridLayout), m_parent(new CTreePicker), m_root(new QCheckBox(tr("&Root"))),
       m_type(new QComboBox), m_description(new QLineEdit), m_shortcut(new CHotKeyField),
       m_currency(new QComboBox), m_observations(new QPlainTextEdit)

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kHelpTopic = 131206;
 constexpr int kCurrencyTypes[] = {1, 2, 3};
 constexpr int kPrefixLength = 30;
 constexpr int kDescriptionLength = 50;
@@ -30,8 +31,8 @@ QLineEdit *limitedEdit(const QString &name, int length)
 } // namespace
 
 CFrmCurrenciesData::CFrmCurrenciesData(FrmCurrencies &form, int id)
-    : CEditorBase(tr("Currencies - Stock"), &form), m_form(form), m_id(id), m_type(new QComboBox),
-      m_prefix(limitedEdit(QStringLiteral("prefix"), kPrefixLength)),
+    : CEditorBase(tr("Currencies - Stock"), kHelpTopic, &form), m_form(form), m_id(id),
+      m_type(new QComboBox), m_prefix(limitedEdit(QStringLiteral("prefix"), kPrefixLength)),
       m_description(limitedEdit(QStringLiteral("description"), kDescriptionLength)),
       m_reference(new QComboBox), m_value(new CAmountField), m_observations(new QPlainTextEdit)
 {
