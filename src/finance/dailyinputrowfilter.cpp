@@ -18,25 +18,44 @@ QString dayStartText(const std::optional<QDate> &date)
     return date ? FormatDateTimeText(QDateTime(*date, QTime(0, 0))) : QString();
 }
 
-// Whether every character of `search` can occur in an amount cell; when one cannot, the
-// amount need not be formatted to know the search misses it.
-bool mayOccurInAmount(const QString &search, const DailyInputCells &cells)
+bool isAscii(QStringView text)
 {
-    const QString amountCharacters =
-        QStringLiteral("0123456789- ") + cells.decimalSeparator() + cells.thousandsSeparator();
-    const QString upper = amountCharacters.toUpper();
-    for (QChar c : search) {
-        if (!upper.contains(c))
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
             return false;
     }
     return true;
+}
+
+char16_t asciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+}
+
+// Upper-casing maps ASCII only a to z and works character by character, so an ASCII stretch is
+// searched in place. Undecided (nullopt) once a non-ASCII character comes before any match.
+std::optional<bool> asciiUpperContains(QStringView text, QStringView upperSearch)
+{
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        qsizetype j = 0;
+        for (; j < upperSearch.size() && start + j < text.size(); ++j) {
+            const char16_t c = text[start + j].unicode();
+            if (c >= 0x80)
+                return std::nullopt;
+            if (asciiUpper(c) != upperSearch[j])
+                break;
+        }
+        if (j == upperSearch.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
                                          const DailyInputCells &cells)
-    : m_cells(cells), m_filtersAccount(!filter.accountPath.isEmpty()), m_currency(filter.currency),
+    : m_filtersAccount(!filter.accountPath.isEmpty()), m_currency(filter.currency),
       m_operation(filter.operation), m_fromBound(dayStartText(filter.from)),
       m_toBound(dayStartText(filter.to)), m_search(filter.searchText.toUpper())
 {
@@ -56,7 +75,9 @@ DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
         m_typeFilterCodes.push_back(OperationTypeFromText(cells.typeText(type)));
         m_typeContainsSearch.push_back(cells.typeText(type).toUpper().contains(m_search));
     }
-    m_searchMayHitValue = mayOccurInAmount(m_search, cells);
+    m_searchIsAscii = isAscii(m_search);
+    if (!m_search.isEmpty())
+        m_amountSearch.emplace(m_search, cells.decimalSeparator(), cells.thousandsSeparator());
 }
 
 const DailyInputRowFilter::AccountVerdict &DailyInputRowFilter::account(int id) const
@@ -111,11 +132,21 @@ bool DailyInputRowFilter::containsSearch(const DailyInputRecord &record) const
         return true;
     if (account(record.ACCFROM).cell.containsSearch || toCell(record).containsSearch)
         return true;
-    if (record.DATE.toUpper().contains(m_search) ||
-        record.OBSERVATIONS.toUpper().contains(m_search))
+    if (textContainsSearch(record.DATE) || textContainsSearch(record.OBSERVATIONS))
         return true;
-    return m_searchMayHitValue &&
-           m_cells.cell(record, DailyInputCells::Value).toUpper().contains(m_search);
+    return m_amountSearch->matches(record.VALUE);
+}
+
+// As TextContains decides it: the search in the upper-cased text.
+bool DailyInputRowFilter::textContainsSearch(const QString &text) const
+{
+    if (m_searchIsAscii) {
+        if (const std::optional<bool> found = asciiUpperContains(text, m_search))
+            return *found;
+    } else if (isAscii(text)) {
+        return false; // an ASCII text stays ASCII when upper-cased
+    }
+    return text.toUpper().contains(m_search);
 }
 
 std::vector<int>

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include <QString>
 
+#include "finance/amountcellsearch.h"
 #include "finance/dailyinputcells.h"
 #include "finance/dailyinputfilter.h"
 
@@ -38,15 +40,16 @@ class DailyInputRowFilter
     const CellVerdict &toCell(const DailyInputRecord &record) const;
     bool passesCurrency(const DailyInputRecord &record) const;
     bool containsSearch(const DailyInputRecord &record) const;
+    bool textContainsSearch(const QString &text) const;
 
-    const DailyInputCells &m_cells;
     bool m_filtersAccount = false;
     int m_currency = -1;
     int m_operation = -1;
     QString m_fromBound;
     QString m_toBound;
     QString m_search; // upper-cased
-    bool m_searchMayHitValue = false;
+    bool m_searchIsAscii = false;
+    std::optional<AmountCellSearch> m_amountSearch;
     std::unordered_map<int, AccountVerdict> m_accounts;
     AccountVerdict m_missingAccount;
     std::vector<int> m_typeFilterCodes;

@@ -9,6 +9,7 @@
 void DailyInputTable::Load()
 {
     m_records.clear();
+    m_next = 0;
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM DAILYINPUT"));
     const DailyInputRowReader reader(query);
     for (; !query.eof(); query.nextRow())
@@ -24,11 +25,16 @@ void DailyInputTable::Load()
 
 const DailyInputRecord *DailyInputTable::find(int id) const
 {
+    // The shown rows come in grid order, which is mostly ascending ID.
+    if (m_next < m_byId.size() && m_records[size_t(m_byId[m_next])].ID == id &&
+        (m_next == 0 || m_records[size_t(m_byId[m_next - 1])].ID != id))
+        return &m_records[size_t(m_byId[m_next++])];
     const auto found =
         std::lower_bound(m_byId.begin(), m_byId.end(), id, [this](int position, int wanted) {
             return m_records[position].ID < wanted;
         });
-    if (found == m_byId.end() || m_records[*found].ID != id)
+    if (found == m_byId.end() || m_records[size_t(*found)].ID != id)
         return nullptr;
-    return &m_records[*found];
+    m_next = size_t(found - m_byId.begin()) + 1;
+    return &m_records[size_t(*found)];
 }

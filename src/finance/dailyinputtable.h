@@ -13,10 +13,12 @@ class DailyInputTable
     void Load();
 
     const std::vector<DailyInputRecord> &records() const { return m_records; }
-    // The first record of that ID, or nullptr when there is none.
+    // The first record of that ID, or nullptr when there is none. Fastest when asked for the
+    // IDs in ascending order.
     const DailyInputRecord *find(int id) const;
 
   private:
     std::vector<DailyInputRecord> m_records;
-    std::vector<int> m_byId; // positions in m_records, stable-sorted by ID
+    std::vector<int> m_byId;   // positions in m_records, stable-sorted by ID
+    mutable size_t m_next = 0; // in m_byId: after the last one found
 };

@@ -1,4 +1,11 @@
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include <QTest>
+
+#include "data/formatamount.h"
+#include "finance/amountcellsearch.h"
 
 #include "finance/accounttable.h"
 #include "finance/dailyinputrowfilter.h"
@@ -22,6 +29,8 @@ class TestDailyInputRows : public QObject
     void filter_data();
     void filter();
     void tableFindsById();
+    void amountSearchAgreesWithTheCell_data();
+    void amountSearchAgreesWithTheCell();
 
   private:
     std::unique_ptr<TestDataFile> m_file;
@@ -234,6 +243,56 @@ void TestDailyInputRows::tableFindsById()
     QCOMPARE(m_rows.find(4242)->ACCFROM, 8);
     QVERIFY(!m_rows.find(5));
     QVERIFY(!m_rows.find(0));
+}
+
+void TestDailyInputRows::amountSearchAgreesWithTheCell_data()
+{
+    QTest::addColumn<QString>("separators");
+    QTest::newRow("point and comma") << ".,";
+    QTest::newRow("comma and point") << ",.";
+    QTest::newRow("narrow no-break space") << QStringLiteral(",\u202F");
+}
+
+// The fast search must decide exactly as searching the formatted cell does, ties and huge or
+// odd values included.
+void TestDailyInputRows::amountSearchAgreesWithTheCell()
+{
+    QFETCH(QString, separators);
+    const QChar decimal = separators.at(0);
+    const QChar thousands = separators.at(1);
+    std::vector<double> values{0.0,     -0.0,   0.125,   2.675,        1.005,    -0.001,
+                               5.0,     1234.5, -1234.5, 999999.995,   1e12,     1e12 + 0.125,
+                               1e20,    -3e15,  1e300,   std::nan(""), INFINITY, -INFINITY,
+                               0.00499, 0.005,  99.995,  12.5};
+    std::mt19937 random(7);
+    for (int i = 0; i < 5000; ++i) {
+        const double cents = std::uniform_int_distribution<int>(-2000000, 2000000)(random);
+        values.push_back(cents / 100.0);
+        values.push_back(cents / 1000.0);
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    std::uniform_int_distribution<int>(-10, 60)(random)));
+    }
+    const QStringList searches{"5",
+                               "12",
+                               "1" + QString(thousands) + "234",
+                               "0" + QString(decimal) + "0",
+                               "-",
+                               "  ",
+                               "INF",
+                               "NAN",
+                               "00",
+                               "9" + QString(decimal) + "99"};
+    for (const QString &search : searches) {
+        const AmountCellSearch fast(search, decimal, thousands);
+        for (double value : values) {
+            const bool expected = FormatAmount(value, 2, decimal, thousands)
+                                      .rightJustified(DailyInputCells::kValueWidth, u' ')
+                                      .toUpper()
+                                      .contains(search);
+            if (fast.matches(value) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 in %2").arg(search).arg(value, 0, 'g', 17)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDailyInputRows)
