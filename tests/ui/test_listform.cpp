@@ -14,6 +14,7 @@
 #include "shell/gridmodel.h"
 #include "shell/gridstyle.h"
 #include "shell/gridview.h"
+#include "shell/helpwindow.h"
 #include "shell/listformbase.h"
 #include "shell/printpreview.h"
 
@@ -143,6 +144,7 @@ class TestListForm : public QObject
     void addPutsTheRowUnderTheSearch_data();
     void addPutsTheRowUnderTheSearch();
     void editorReportsOnlyTheFirstFailure();
+    void f1InTheEditorOpensItsHelpTopic();
     void modifyRewritesTheFocusRow();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -284,6 +286,20 @@ void TestListForm::editorReportsOnlyTheFirstFailure()
     QCOMPARE(answers.asked()[0].caption, QStringLiteral("Ledgora"));
     QCOMPARE(m_form->table.size(), 3);
     QCOMPARE(m_form->gridView()->grid()->dataRowCount(), 3);
+}
+
+void TestListForm::f1InTheEditorOpensItsHelpTopic()
+{
+    start(kPeople);
+    QString page;
+    onEditor([&page](PersonEditor *editor) {
+        QApplication::setActiveWindow(editor);
+        QTest::keyClick(editor, Qt::Key_F1);
+        if (const auto *help = editor->findChild<CHelpWindow *>())
+            page = help->isVisible() ? help->currentPage() : QString();
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    QCOMPARE(page, CHelpWindow::topicPage(0));
 }
 
 void TestListForm::modifyRewritesTheFocusRow()
