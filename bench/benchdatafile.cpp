@@ -213,9 +213,13 @@ void writeEntry(std::FILE *journal, const std::vector<JournalAccount> &accounts,
         std::fprintf(journal, "    %s  %.5f %s\n    %s  %.5f %s\n", to.name.c_str(), op.value,
                      to.commodity, from.name.c_str(), -given, from.commodity);
     } else {
-        std::fprintf(journal, "    %s  %.5f %s @@ %.5f %s\n    %s  %.5f %s\n", to.name.c_str(),
-                     op.value, to.commodity, given, from.commodity, from.name.c_str(), -given,
-                     from.commodity);
+        // Through a conversion account, so that each commodity balances on its own: prices on
+        // postings would make ledger keep a price history of every exchange.
+        std::fprintf(journal,
+                     "    %s  %.5f %s\n    Equity:Conversion  %.5f %s\n"
+                     "    Equity:Conversion  %.5f %s\n    %s  %.5f %s\n",
+                     to.name.c_str(), op.value, to.commodity, -op.value, to.commodity, given,
+                     from.commodity, from.name.c_str(), -given, from.commodity);
     }
     if (op.commission != 0.0)
         std::fprintf(journal, "    Expenses:Commissions  %.2f EUR\n    %s  %.2f EUR\n",
