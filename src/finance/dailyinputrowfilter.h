@@ -12,7 +12,6 @@
 
 // The Data view's row test for one filter state, with everything that depends only on the
 // filter and the accounts worked out once, so a pass over many rows touches each row only.
-// The cells object must outlive it.
 class DailyInputRowFilter
 {
   public:
