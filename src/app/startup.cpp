@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 
 #include "app/datafile.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/cppsqlite3.h"
+#include "data/localeseparators.h"
 
 namespace {
 
@@ -37,10 +37,9 @@ void Startup::ReadProcessValues()
     app.applicationLook = Workspace::value(QStringLiteral("ApplicationLook"), 215).toInt();
     app.executableFolder = QDir::toNativeSeparators(
         QCoreApplication::applicationDirPath().trimmed() + QDir::separator());
-    const QLocale locale = QLocale::system();
-    app.decimalSeparator = locale.decimalPoint().at(0);
-    app.thousandsSeparator =
-        locale.groupSeparator().isEmpty() ? QChar(u' ') : locale.groupSeparator().at(0);
+    const LocaleSeparators separators = SystemLocaleSeparators();
+    app.decimalSeparator = separators.decimal;
+    app.thousandsSeparator = separators.thousands;
 }
 
 QString Startup::DefaultDataFile(const QString &executableFolder)

@@ -1,6 +1,5 @@
 #include "cli/runcli.h"
 
-#include <QLocale>
 
 #include "cli/clidatafile.h"
 #include "cli/clierror.h"
@@ -9,6 +8,7 @@
 #include "cli/dataview.h"
 #include "cli/helptext.h"
 #include "data/cppsqlite3.h"
+#include "data/localeseparators.h"
 
 namespace {
 
@@ -17,13 +17,9 @@ constexpr int kFailure = 2;
 // The locale's separators as the desktop program reads them, unless the options set them.
 std::pair<QChar, QChar> separatorsOf(const CliOptions &options)
 {
-    const QLocale locale = QLocale::system();
-    const QChar decimal =
-        locale.decimalPoint().isEmpty() ? QChar(u'.') : locale.decimalPoint().at(0);
-    const QChar thousands =
-        locale.groupSeparator().isEmpty() ? QChar(u' ') : locale.groupSeparator().at(0);
-    return {options.decimalSeparator.value_or(decimal),
-            options.thousandsSeparator.value_or(thousands)};
+    const LocaleSeparators system = SystemLocaleSeparators();
+    return {options.decimalSeparator.value_or(system.decimal),
+            options.thousandsSeparator.value_or(system.thousands)};
 }
 
 void report(const CliOptions &options, std::FILE *out)

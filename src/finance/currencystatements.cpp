@@ -1,7 +1,7 @@
 #include "finance/currencystatements.h"
 
 #include "data/database.h"
-#include "finance/decimalrounding.h"
+#include "data/decimalrounding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "finance/dailyinputstatements.h"
 
 #include "data/database.h"
-#include "finance/decimalrounding.h"
+#include "data/decimalrounding.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/recordreader.h"
-#include "finance/decimalrounding.h"
+#include "data/decimalrounding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "finance/decimalrounding.h"
+#include "data/decimalrounding.h"
 
 #include <charconv>
 #include <cmath>
