@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QString>
+
 class CppSQLite3Query;
 
-// The pictures every hierarchy shares: indices into the 16-pixel navigation picture strip.
-class CTreeParams
+// The fields that accounts share with the organizer's categories, and the pictures every
+// hierarchy shares (indices into the 16-pixel navigation picture strip).
+// A plain record; nothing is deleted through it.
+struct CTreeParams
 {
-  public:
     static constexpr int kFolderPicture = 10;
     static constexpr int kOpenFolderPicture = 16;
 
-    virtual ~CTreeParams() = default;
+    int ID = 0;
+    int PARENT = 0; // 0 at the top of its tree
+    QString DESCRIPTION;
+    int SHORTCUT1 = 0; // stored key code, 0 for none
+    int SHORTCUT2 = 0; // modifier bits: 1 Shift, 2 Ctrl, 4 Alt, 8 extended key
+    QString OBSERVATIONS;
+    int TYPE = 0; // the category kind; accounts leave it unset
 };
 
 // A record class whose rows appear in trees: it chooses each entry's picture. Rows with
@@ -17,6 +26,8 @@ class CTreeParams
 class CTreeObj : public CTreeParams
 {
   public:
+    virtual ~CTreeObj() = default;
+
     // `row` stands on the entry's row of the loaded table.
     virtual int itemPicture(bool hasChildren, const CppSQLite3Query &row) const
     {

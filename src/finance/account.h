@@ -9,12 +9,6 @@
 class CAccount : public CTreeObj
 {
   public:
-    int ID = 0;
-    int PARENT = 0; // 0 at the top of the chart
-    QString DESCRIPTION;
-    int SHORTCUT1 = 0; // stored key code, 0 for none
-    int SHORTCUT2 = 0; // modifier bits: 1 Shift, 2 Ctrl, 4 Alt, 8 extended key
-    QString OBSERVATIONS;
     int ACCTYPE = 0;
     int ID_CUR = 0;
     QString fullPath;

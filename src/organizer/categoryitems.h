@@ -5,13 +5,10 @@
 #include "data/treeobj.h"
 #include "organizer/categoryrecord.h"
 
-// A category as an entry of a tree. The item classes of the kinds share this layout and differ
-// only by the picture of a category without children.
+// A category as an entry of a tree: the record's fields and its picture. The item classes of the
+// kinds share this layout and differ only by the picture of a category without children.
 class CCategoryItem : public CTreeObj
 {
-  public:
-    CategoryRecord record;
-
   protected:
     explicit CCategoryItem(int leafPicture) : m_leafPicture(leafPicture) {}
     int leafPicture(const CppSQLite3Query &) const override { return m_leafPicture; }

@@ -2,20 +2,14 @@
 
 #include <QString>
 
+#include "data/treeobj.h"
+
 // The kinds of category tree that share CONTACTSCAT, told apart by TYPE.
 enum CategoryKind { ContactGroups = 1, NoteGroups = 2, CalendarGroups = 3 };
 
-// One row of CONTACTSCAT: a group of contacts, notes or calendar entries.
-struct CategoryRecord
-{
-    int ID = 0;     // unique over all kinds
-    int PARENT = 0; // 0 at the top of its tree
-    QString DESCRIPTION;
-    int SHORTCUT1 = 0; // stored key code, 0 for none
-    int SHORTCUT2 = 0; // modifier bits: 1 Shift, 2 Ctrl, 4 Alt
-    QString OBSERVATIONS;
-    int TYPE = 0; // a CategoryKind
-};
+// One row of CONTACTSCAT: a group of contacts, notes or calendar entries, its TYPE a
+// CategoryKind. Identifiers are unique over all kinds.
+using CategoryRecord = CTreeParams;
 
 // Gives the record the table's next identifier, inserts it and returns the identifier.
 int InsertCategory(const QString &table, CategoryRecord &category);
