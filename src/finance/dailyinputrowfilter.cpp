@@ -5,6 +5,7 @@
 #include "data/codedvalues.h"
 #include "data/datetimetext.h"
 #include "data/pathmatch.h"
+#include "data/rowsearch.h"
 #include "finance/accounttable.h"
 
 namespace {
@@ -18,51 +19,19 @@ QString dayStartText(const std::optional<QDate> &date)
     return date ? FormatDateTimeText(QDateTime(*date, QTime(0, 0))) : QString();
 }
 
-bool isAscii(QStringView text)
-{
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-char16_t asciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
-}
-
-// Upper-casing maps ASCII only a to z and works character by character, so an ASCII stretch is
-// searched in place. Undecided (nullopt) once a non-ASCII character comes before any match.
-std::optional<bool> asciiUpperContains(QStringView text, QStringView upperSearch)
-{
-    for (qsizetype start = 0; start < text.size(); ++start) {
-        qsizetype j = 0;
-        for (; j < upperSearch.size() && start + j < text.size(); ++j) {
-            const char16_t c = text[start + j].unicode();
-            if (c >= 0x80)
-                return std::nullopt;
-            if (asciiUpper(c) != upperSearch[j])
-                break;
-        }
-        if (j == upperSearch.size())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
                                          const DailyInputCells &cells)
     : m_filtersAccount(!filter.accountPath.isEmpty()), m_currency(filter.currency),
       m_operation(filter.operation), m_fromBound(dayStartText(filter.from)),
-      m_toBound(dayStartText(filter.to)), m_search(filter.searchText.toUpper())
+      m_toBound(dayStartText(filter.to)), m_search(filter.searchText),
+      m_searchMatcher(filter.searchText, Qt::CaseInsensitive)
 {
     const auto judge = [&](const QString &text) {
         CellVerdict verdict;
         verdict.matchesAccount = m_filtersAccount && PathMatches(text, filter.accountPath);
-        verdict.containsSearch = text.toUpper().contains(m_search);
+        verdict.containsSearch = TextContains(text, m_search);
         return verdict;
     };
     for (const auto &[id, account] : cells.accounts().accounts())
@@ -73,11 +42,11 @@ DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
     m_unknownKind = judge(QString());
     for (int type = 0; type < kOperationTypes; ++type) {
         m_typeFilterCodes.push_back(OperationTypeFromText(cells.typeText(type)));
-        m_typeContainsSearch.push_back(cells.typeText(type).toUpper().contains(m_search));
+        m_typeContainsSearch.push_back(TextContains(cells.typeText(type), m_search));
     }
-    m_searchIsAscii = isAscii(m_search);
     if (!m_search.isEmpty())
-        m_amountSearch.emplace(m_search, cells.decimalSeparator(), cells.thousandsSeparator());
+        m_amountSearch.emplace(m_search.toUpper(), cells.decimalSeparator(),
+                               cells.thousandsSeparator());
 }
 
 const DailyInputRowFilter::AccountVerdict &DailyInputRowFilter::account(int id) const
@@ -137,16 +106,10 @@ bool DailyInputRowFilter::containsSearch(const DailyInputRecord &record) const
     return m_amountSearch->matches(record.VALUE);
 }
 
-// As TextContains decides it: the search in the upper-cased text.
+// As TextContains decides it, with the pattern prepared once for the whole pass.
 bool DailyInputRowFilter::textContainsSearch(const QString &text) const
 {
-    if (m_searchIsAscii) {
-        if (const std::optional<bool> found = asciiUpperContains(text, m_search))
-            return *found;
-    } else if (isAscii(text)) {
-        return false; // an ASCII text stays ASCII when upper-cased
-    }
-    return text.toUpper().contains(m_search);
+    return m_searchMatcher.indexIn(text) >= 0;
 }
 
 std::vector<int>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringMatcher>
 
 #include "finance/amountcellsearch.h"
 #include "finance/dailyinputcells.h"
@@ -46,8 +47,8 @@ class DailyInputRowFilter
     int m_operation = -1;
     QString m_fromBound;
     QString m_toBound;
-    QString m_search; // upper-cased
-    bool m_searchIsAscii = false;
+    QString m_search;
+    QStringMatcher m_searchMatcher;
     std::optional<AmountCellSearch> m_amountSearch;
     std::unordered_map<int, AccountVerdict> m_accounts;
     AccountVerdict m_missingAccount;
