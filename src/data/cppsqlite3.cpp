@@ -417,8 +417,9 @@ sqlite3_stmt *CppSQLite3DB::compile(const QString &sql)
 
 bool CppSQLite3DB::tableExists(const QString &table)
 {
-    CppSQLite3Statement stmt = compileStatement(
-        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    // Table names are case-insensitive in SQL: a file whose table reads "notes" has NOTES.
+    CppSQLite3Statement stmt = compileStatement(QStringLiteral(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     stmt.bind(1, table);
     return stmt.execQuery().getIntField(0) > 0;
 }

@@ -93,6 +93,9 @@ void TestSchema::upgrades_data()
     QTest::newRow("lower-case column counts as present")
         << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT,observations TEXT)"
         << "NOTES" << QStringList{"ID", "CATEGORY", "NAME", "observations"} << "ID" << 7;
+    QTest::newRow("lower-case table counts as present")
+        << "CREATE TABLE notes(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT)"
+        << "NOTES" << QStringList{"ID", "CATEGORY", "NAME", "OBSERVATIONS"} << "ID" << 7;
     QTest::newRow("extra column and extra table stay")
         << "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,EXTRA TEXT);CREATE TABLE MINE(X INTEGER)"
         << "NOTES" << QStringList{"ID", "EXTRA", "CATEGORY", "NAME", "OBSERVATIONS"} << "ID" << 8;
