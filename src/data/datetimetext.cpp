@@ -56,7 +56,13 @@ std::optional<QDateTime> ParseDateTimeText(const QString &text)
     const QTime time(*hour, *minute);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QDateTime moment(date, time);
+    QDateTime moment(date, time);
+    // A wall time that a spring-forward change skips is read with the offset in force before
+    // the change, as the C library's mktime does: a stored time in the gap still names a moment.
+    if (!moment.isValid()) {
+        const int offsetBefore = QDateTime(date.addDays(-1), time).offsetFromUtc();
+        moment = QDateTime(date, time, Qt::UTC).addSecs(-offsetBefore).toLocalTime();
+    }
     if (!moment.isValid())
         return std::nullopt;
     return moment;

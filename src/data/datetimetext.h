@@ -13,7 +13,8 @@ inline constexpr char kOpenUpperBound[] = "9999-99-99 99:99";
 QString FormatDateTimeText(const QDateTime &moment);
 // No value for a text that is not a real local date and time in that form (year before 1900,
 // month, day, hour or minute out of range, a non-digit where a digit belongs, too short).
-// Characters after the minute are ignored.
+// Characters after the minute are ignored. A time skipped by a daylight-saving change reads as
+// the moment the clock showed after the change (02:30 in a 02:00-03:00 gap is 03:30).
 std::optional<QDateTime> ParseDateTimeText(const QString &text);
 // The hour and minute part when the text's date is today (Clock::now()), else the whole text.
 QString DateTimeShortText(const QString &text);

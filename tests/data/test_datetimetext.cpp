@@ -1,3 +1,6 @@
+#include <ctime>
+
+#include <QScopeGuard>
 #include <QTest>
 
 #include "data/clock.h"
@@ -12,6 +15,8 @@ class TestDateTimeText : public QObject
     void formatThenParseRoundTrips();
     void parse_data();
     void parse();
+    void parseAcrossDaylightSavingChanges_data();
+    void parseAcrossDaylightSavingChanges();
     void shortText_data();
     void shortText();
     void boundText_data();
@@ -56,6 +61,49 @@ void TestDateTimeText::parse()
     QCOMPARE(moment.has_value(), valid);
     if (moment)
         QVERIFY(moment->isValid());
+}
+
+void TestDateTimeText::parseAcrossDaylightSavingChanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("shortText");
+    // Berlin: 2009-03-29 02:00 jumps to 03:00; 2009-10-25 03:00 goes back to 02:00.
+    QTest::newRow("in the spring gap") << "2009-03-29 02:30"
+                                       << "2009-03-29 03:30"
+                                       << "02:30";
+    QTest::newRow("just before the gap") << "2009-03-29 01:59"
+                                         << "2009-03-29 01:59"
+                                         << "01:59";
+    QTest::newRow("just after the gap") << "2009-03-29 03:00"
+                                        << "2009-03-29 03:00"
+                                        << "03:00";
+    QTest::newRow("repeated autumn hour") << "2009-10-25 02:30"
+                                          << "2009-10-25 02:30"
+                                          << "2009-10-25 02:30";
+}
+
+void TestDateTimeText::parseAcrossDaylightSavingChanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, moment);
+    QFETCH(QString, shortText);
+    const QByteArray savedZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", savedZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    Clock::setFixedNow(QDateTime(QDate(2009, 3, 29), QTime(12, 0)));
+    const auto parsed = ParseDateTimeText(text);
+    QVERIFY(parsed);
+    QCOMPARE(FormatDateTimeText(*parsed), moment);
+    QCOMPARE(DateTimeShortText(text), shortText);
 }
 
 void TestDateTimeText::shortText_data()
