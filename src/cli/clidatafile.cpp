@@ -32,7 +32,9 @@ void OpenExistingDataFile(const QString &path)
 {
     checkIsDataFile(path);
     try {
-        SharedDb().open(path);
+        // Absolute, so that SQLite never takes a name that begins with "file:" for a URI,
+        // which could name another file and create it.
+        SharedDb().open(QFileInfo(path).absoluteFilePath());
         EnsureSchema();
     } catch (const CppSQLite3Exception &e) {
         SharedDb().close();

@@ -25,6 +25,7 @@ class TestCli : public QObject
     void errors();
     void neverCreatesAFile();
     void upgradesAnOlderFile();
+    void nameLikeAUriIsAFile();
     void help();
 
   private:
@@ -34,14 +35,17 @@ class TestCli : public QObject
         QByteArray out;
         QByteArray err;
     };
-    static Run run(const QStringList &arguments, const QString &locale = QString());
+    static Run run(const QStringList &arguments, const QString &locale = QString(),
+                   const QString &workingFolder = QString());
 
     std::unique_ptr<TestDataFile> m_file;
 };
 
-TestCli::Run TestCli::run(const QStringList &arguments, const QString &locale)
+TestCli::Run TestCli::run(const QStringList &arguments, const QString &locale,
+                          const QString &workingFolder)
 {
     QProcess process;
+    process.setWorkingDirectory(workingFolder);
     if (!locale.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), locale);
@@ -272,6 +276,17 @@ void TestCli::upgradesAnOlderFile()
     db.open(path);
     QVERIFY(db.tableExists("ACCOUNTS"));
     QVERIFY(Schema::existingColumns(db, "DAILYINPUT").contains("CUR_COMISSION"));
+}
+
+// SQLite reads "file:..." as a URI; the tool must open the file of that name instead.
+void TestCli::nameLikeAUriIsAFile()
+{
+    const QString folder = m_file->folder();
+    QVERIFY(QFile::copy(m_file->path(), folder + "/file:copy.db"));
+    const Run result = run({"list", "--db", "file:copy.db", "--type", "4"}, QString(), folder);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(result.out.startsWith("3\t2010-01-01 00:00\t"));
+    QVERIFY(!QFile::exists(folder + "/copy.db"));
 }
 
 void TestCli::help()
