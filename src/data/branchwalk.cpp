@@ -26,7 +26,7 @@ void WalkBranch(const std::vector<HierarchyLink> &rows, int rootId,
             stack.push_back({*it, depth});
     };
 
-    std::unordered_set<int> met{rootId};
+    std::unordered_set<int> met{rootId, 0};
     pushChildren(rootId, 0);
     while (!stack.empty()) {
         const Pending next = stack.back();

@@ -155,6 +155,9 @@ void TestHierarchy::deleteBranch_data()
                                              << "1";
     QTest::newRow("own parent") << QStringList{"1,1,Self", "2,1,Child"} << 1 << "2"
                                 << "1";
+    QTest::newRow("id 0 below leads not to the top level")
+        << QStringList{"1,0,Root", "0,1,Zero", "2,1,A", "3,0,Other", "4,3,Under"} << 1 << "2"
+        << "0,1,3,4";
 }
 
 void TestHierarchy::deleteBranch()
