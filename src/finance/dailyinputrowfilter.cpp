@@ -14,9 +14,12 @@ constexpr int kOperationTypes = 5;
 constexpr int kSingleOperationKinds = 4;
 constexpr int kSingleAccountOperation = 4;
 
+// Empty, so filtering nothing, for a date edit that holds no valid date.
 QString dayStartText(const std::optional<QDate> &date)
 {
-    return date ? FormatDateTimeText(QDateTime(*date, QTime(0, 0))) : QString();
+    if (!date || !date->isValid())
+        return QString();
+    return FormatDateTimeText(QDateTime(*date, QTime(0, 0)));
 }
 
 } // namespace

@@ -138,6 +138,10 @@ void TestDailyInputRows::filter_data()
                                                        << "" << -1 << -1 << ""
                                                        << "2009-03-05"
                                                        << "1 3";
+    QTest::newRow("dates that are no dates filter nothing") << ""
+                                                            << "" << -1 << -1 << "2009-02-30"
+                                                            << "2009-13-01"
+                                                            << "1 2 3 4 4242 4243";
     QTest::newRow("operation type") << ""
                                     << "" << -1 << 4 << ""
                                     << ""
