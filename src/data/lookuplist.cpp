@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "data/database.h"
 
@@ -21,8 +20,27 @@ void sortById(LookupList &list)
                      [](const searchitem &a, const searchitem &b) { return a.id < b.id; });
 }
 
+QString joinedPath(const QString &prefix, const QString &name)
+{
+    return prefix.isEmpty() ? name : prefix + u'\\' + name;
+}
+
+// The paths of the rows chain[first..] that form a loop, each as its own walk up meets them:
+// from the row round the loop until the row would be met a second time.
+void setLoopPaths(const std::vector<NamedLink> &rows, const std::vector<std::size_t> &chain,
+                  std::size_t first, std::vector<QString> &paths)
+{
+    const std::size_t length = chain.size() - first;
+    for (std::size_t j = 0; j < length; ++j) {
+        QString path;
+        for (std::size_t step = length; step-- > 0;)
+            path = joinedPath(path, rows[chain[first + (j + step) % length]].name);
+        paths[chain[first + j]] = path;
+    }
+}
+
 // Paths of all rows, each parent's path built once. Walking up stops at the top level, at a
-// parent that is not among the rows and at a row already on the way (a loop).
+// parent that is not among the rows and at a row met a second time (a loop).
 std::vector<QString> pathsOf(const std::vector<NamedLink> &rows)
 {
     std::unordered_map<int, std::size_t> indexOf;
@@ -32,24 +50,35 @@ std::vector<QString> pathsOf(const std::vector<NamedLink> &rows)
     std::vector<QString> paths(rows.size());
     std::vector<bool> done(rows.size(), false);
     for (std::size_t start = 0; start < rows.size(); ++start) {
+        if (done[start])
+            continue;
         std::vector<std::size_t> chain;
-        std::unordered_set<std::size_t> onChain;
+        std::unordered_map<std::size_t, std::size_t> positionOnChain;
         QString prefix;
         for (std::size_t at = start;;) {
             if (done[at]) {
                 prefix = paths[at];
                 break;
             }
+            positionOnChain.emplace(at, chain.size());
             chain.push_back(at);
-            onChain.insert(at);
             const auto parent = indexOf.find(rows[at].parent);
-            if (rows[at].parent == 0 || parent == indexOf.end() || onChain.count(parent->second))
+            if (rows[at].parent == 0 || parent == indexOf.end())
                 break;
+            const auto onChain = positionOnChain.find(parent->second);
+            if (onChain != positionOnChain.end()) {
+                // The rows leading into the loop hang below the row where it closes.
+                setLoopPaths(rows, chain, onChain->second, paths);
+                for (std::size_t j = onChain->second; j < chain.size(); ++j)
+                    done[chain[j]] = true;
+                prefix = paths[parent->second];
+                chain.resize(onChain->second);
+                break;
+            }
             at = parent->second;
         }
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            const QString &name = rows[*it].name;
-            paths[*it] = prefix.isEmpty() ? name : prefix + u'\\' + name;
+            paths[*it] = joinedPath(prefix, rows[*it].name);
             done[*it] = true;
             prefix = paths[*it];
         }

@@ -100,7 +100,10 @@ void TestHierarchy::pathList_data()
                                          << "1=Bank\\Savings\\Deposit;2=Bank;3=Bank\\Savings";
     QTest::newRow("missing parent") << QStringList{"1,7,Lost"} << "1=Lost";
     QTest::newRow("loop ends the walk")
-        << QStringList{"1,2,A", "2,1,B", "3,2,C"} << "1=B\\A;2=B;3=B\\C";
+        << QStringList{"1,2,A", "2,1,B", "3,2,C"} << "1=B\\A;2=A\\B;3=A\\B\\C";
+    QTest::newRow("each record of a loop walks from itself")
+        << QStringList{"1,3,A", "2,1,B", "3,2,C", "4,2,D"}
+        << "1=B\\C\\A;2=C\\A\\B;3=A\\B\\C;4=C\\A\\B\\D";
     QTest::newRow("own parent") << QStringList{"1,1,Self", "2,1,Child"} << "1=Self;2=Self\\Child";
     QTest::newRow("null name and parent") << QStringList{"1,,", "2,1,Under"} << "1=;2=Under";
 }
