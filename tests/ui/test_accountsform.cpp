@@ -221,14 +221,20 @@ void TestAccountsForm::calculatedAccountNeedsAFormulaAndNoCurrency()
         field<QCheckBox>(editor, "root")->setChecked(true);
         auto *currency = field<QComboBox>(editor, "currency");
         auto *observations = field<QPlainTextEdit>(editor, "observations");
-        const int normalTop = observations->geometry().top();
+        auto *description = field<QLineEdit>(editor, "description");
+        const QRect normal = observations->geometry();
+        const QRect descriptionPlace = description->geometry();
         chooseData(field<QComboBox>(editor, "type"), 5);
         QVERIFY(currency->isHidden());
         QVERIFY(labelOf(editor, "O&bservations:")->isHidden());
         QVERIFY(!labelOf(editor, "&Currency:")->isHidden());
         QApplication::processEvents();
-        QVERIFY(observations->geometry().top() < normalTop);
-        field<QLineEdit>(editor, "description")->setText("Net worth");
+        // The box grows upward into the currency row; nothing else moves.
+        QVERIFY(observations->geometry().top() < normal.top());
+        QCOMPARE(observations->geometry().bottom(), normal.bottom());
+        QCOMPARE(observations->geometry().left(), normal.left());
+        QCOMPARE(description->geometry(), descriptionPlace);
+        description->setText("Net worth");
         clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The formula is missing"));
         QCOMPARE(editor.focusWidget(), observations);

@@ -59,6 +59,10 @@ CFrmAccountData::CFrmAccountData(CFrmAccounts &form, int id)
     addRow(ShortcutRow, tr("&ShortCut:"), m_shortcut);
     addRow(CurrencyRow, tr("&Currency:"), m_currency);
     m_observationsLabel = addRow(ObservationsRow, tr("O&bservations:"), m_observations);
+    // The widest label: hiding it must not narrow the label column and move every field.
+    QSizePolicy keepPlace = m_observationsLabel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_observationsLabel->setSizePolicy(keepPlace);
     m_rows->setRowStretch(ObservationsRow, 1);
     fields()->addRow(m_rows);
     resize(440, 380);
