@@ -31,8 +31,8 @@ stats options (the Stats page):
   --currency ID of the display currency; default the first currency of the file
 
   stats prints one line per item of the tree, each item before its children:
-  depth (0 for "Total"), a tab, the label, a tab, the amount as the page shows it
-  (empty when the display currency is worth 0).
+  depth (0 for "Total"), a tab, the label (escaped as list's tsv escapes a cell), a tab,
+  the amount as the page shows it (empty when the display currency is worth 0).
 
 list options:
   --format   tsv (default): cells separated by tabs; a backslash, tab, line feed and

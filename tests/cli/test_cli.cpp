@@ -19,6 +19,7 @@ class TestCli : public QObject
     void cleanup();
     void stats_data();
     void stats();
+    void statsLabelsStayOnTheirLine();
     void list_data();
     void list();
     void errors_data();
@@ -113,7 +114,7 @@ void TestCli::stats_data()
         << QStringList{"--currency", "2"} << QString()
         << QStringList{"0\tTotal\t-419.00", "1\tAssets\t-419.00", "2\tBank\t-469.00",
                        "2\tBank2\t50.00",   "1\tFood\t-2,469.00", "1\tSalary\t2,000.00"};
-    QTest::newRow("account filter: path mend and the whole for that account")
+    QTest::newRow("account filter: the account's path, and the whole for that account")
         << QStringList{"--account", "2"} << QString()
         << QStringList{"0\tTotal\t-234.50", "1\tAssets\t-234.50", "2\tBank\t-234.50",
                        "1\tFood\t-1,234.50", "1\tSalary\t1,000.00"};
@@ -139,6 +140,20 @@ void TestCli::stats()
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
+}
+
+void TestCli::statsLabelsStayOnTheirLine()
+{
+    {
+        CppSQLite3DB db;
+        db.open(m_file->path());
+        db.execDML("UPDATE ACCOUNTS SET DESCRIPTION = 'Food' || char(9) || 'and\\drink' || "
+                   "char(10) WHERE ID = 4");
+    }
+    const Run result = run({"stats", "--db", m_file->path(), "--search", "there"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("\n1\tFood\\tand\\\\drink\\n\t-1,234.50\n"),
+             result.out.constData());
 }
 
 void TestCli::list_data()
