@@ -125,16 +125,15 @@ void CTreePicker::showItem(QTreeWidgetItem *item)
     m_edit->setText(item->text(0));
 }
 
-bool CTreePicker::pickByShortcut(const QKeyEvent *event)
+void CTreePicker::pickByShortcut(const QKeyEvent *event)
 {
     const HotKey pressed = HotKeyFromEvent(event);
     if (pressed.key == 0)
-        return false;
+        return;
     const std::optional<int> id =
         FindShortcutKey(m_keys, quint16(pressed.modifiers), quint16(pressed.key));
     if (id)
         selectItemById(*id);
-    return id.has_value();
 }
 
 bool CTreePicker::handlePopupKey(const QKeyEvent *event)
@@ -154,20 +153,22 @@ bool CTreePicker::handlePopupKey(const QKeyEvent *event)
 
 bool CTreePicker::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_edit && event->type() == QEvent::ShortcutOverride) {
+        // Every key press reaches the field this way first, even one that the window turns into
+        // a shortcut or a label's mnemonic, which then goes on to do that as well.
+        pickByShortcut(key);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
     if (watched == m_tree)
         return handlePopupKey(key);
     const bool opens = key->key() == Qt::Key_F4 ||
                        (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier);
-    if (opens) {
+    if (opens)
         showPopup();
-        return true;
-    }
-    // The key goes on to the field whether or not it was a shortcut.
-    pickByShortcut(key);
-    return false;
+    return opens;
 }
 
 void CTreePicker::changeEvent(QEvent *event)

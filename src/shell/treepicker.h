@@ -52,7 +52,7 @@ class CTreePicker : public QWidget
   private:
     void pick(QTreeWidgetItem *item);
     void showItem(QTreeWidgetItem *item);
-    bool pickByShortcut(const QKeyEvent *event);
+    void pickByShortcut(const QKeyEvent *event);
     bool handlePopupKey(const QKeyEvent *event);
 
     QLabel *m_picture;

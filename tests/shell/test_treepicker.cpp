@@ -1,4 +1,7 @@
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +22,8 @@ class TestTreePicker : public QObject
     void selectionFollowsPreOrder();
     void shortcuts_data();
     void shortcuts();
+    void shortcutsAlsoReachTheWindow_data();
+    void shortcutsAlsoReachTheWindow();
     void escapeClosesThePopupWithoutPicking();
     void enterAndClickPick();
     void searchButtonAsks();
@@ -98,6 +103,53 @@ void TestTreePicker::shortcuts()
     QCOMPARE(m_picker->selectedId(), id);
     QCOMPARE(m_picker->text(), text);
     QCOMPARE(m_changed->count(), id ? 1 : 0);
+}
+
+void TestTreePicker::shortcutsAlsoReachTheWindow_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("qtModifiers");
+    QTest::addColumn<int>("id");
+    QTest::newRow("a record's shortcut that is also the window's")
+        << int(Qt::Key_F5) << int(Qt::ControlModifier) << 3;
+    QTest::newRow("a label's mnemonic") << int(Qt::Key_P) << int(Qt::AltModifier) << 2;
+    QTest::newRow("the window's shortcut alone")
+        << int(Qt::Key_F6) << int(Qt::ControlModifier) << 0;
+}
+
+// The window's own shortcuts and its labels' mnemonics take such keys before any widget sees
+// them; the picker still picks by them, and the key still does what it does in the window.
+void TestTreePicker::shortcutsAlsoReachTheWindow()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, qtModifiers);
+    QFETCH(int, id);
+    QWidget window;
+    m_picker->setParent(&window);
+    const auto giveBack = qScopeGuard([this] { m_picker->setParent(nullptr); });
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    auto *label = new QLabel(QStringLiteral("&Parent:"), &window);
+    label->move(0, 80);
+    label->setBuddy(other);
+    int windowShortcuts = 0;
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_F6)}) {
+        connect(new QShortcut(keys, &window), &QShortcut::activated, this,
+                [&windowShortcuts] { ++windowShortcuts; });
+    }
+    m_picker->setShortcutKeys({{4, 0, 65}, {3, 2, 116}, {2, 4, 80}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_picker->setFocus();
+    QLineEdit *edit = m_picker->findChild<QLineEdit *>(QStringLiteral("pickerText"));
+    QVERIFY(edit->hasFocus());
+
+    QTest::keyClick(edit, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+    QCOMPARE(m_picker->selectedId(), id);
+    const bool mnemonic = qtModifiers == Qt::AltModifier;
+    QCOMPARE(other->hasFocus(), mnemonic);
+    QCOMPARE(windowShortcuts, mnemonic ? 0 : 1);
 }
 
 void TestTreePicker::escapeClosesThePopupWithoutPicking()
