@@ -7,9 +7,18 @@ namespace {
 
 constexpr int kStoredDecimals = 5;
 
-void bindAmount(CppSQLite3Statement &statement, int param, double amount)
+// Every column but ID as the numbered parameters ?1 to ?9, in the order of the insert.
+void bindValues(CppSQLite3Statement &statement, const DailyInputRecord &record)
 {
-    statement.bind(param, RoundToDecimals(amount, kStoredDecimals));
+    statement.bind(1, record.OPERID);
+    statement.bind(2, record.ACCFROM);
+    statement.bind(3, record.ACCTO);
+    statement.bind(4, record.OPERTYPE);
+    statement.bind(5, RoundToDecimals(record.VALUE, kStoredDecimals));
+    statement.bind(6, record.OBSERVATIONS);
+    statement.bind(7, RoundToDecimals(record.CUR_EXCHANGE, kStoredDecimals));
+    statement.bind(8, RoundToDecimals(record.CUR_COMISSION, kStoredDecimals));
+    statement.bind(9, record.DATE);
 }
 
 } // namespace
@@ -19,17 +28,9 @@ int InsertDailyInput(DailyInputRecord &record)
     record.ID = NextTableId(QStringLiteral("DAILYINPUT"));
     CppSQLite3Statement statement = SharedDb().compileStatement(QStringLiteral(
         "INSERT INTO DAILYINPUT (ID,OPERID,ACCFROM,ACCTO,OPERTYPE,VALUE,OBSERVATIONS,CUR_EXCHANGE,"
-        "CUR_COMISSION,DATE) VALUES (?,?,?,?,?,?,?,?,?,?)"));
-    statement.bind(1, record.ID);
-    statement.bind(2, record.OPERID);
-    statement.bind(3, record.ACCFROM);
-    statement.bind(4, record.ACCTO);
-    statement.bind(5, record.OPERTYPE);
-    bindAmount(statement, 6, record.VALUE);
-    statement.bind(7, record.OBSERVATIONS);
-    bindAmount(statement, 8, record.CUR_EXCHANGE);
-    bindAmount(statement, 9, record.CUR_COMISSION);
-    statement.bind(10, record.DATE);
+        "CUR_COMISSION,DATE) VALUES (?10,?1,?2,?3,?4,?5,?6,?7,?8,?9)"));
+    bindValues(statement, record);
+    statement.bind(10, record.ID);
     statement.execDML();
     return record.ID;
 }
@@ -37,19 +38,11 @@ int InsertDailyInput(DailyInputRecord &record)
 void UpdateDailyInput(const DailyInputRecord &record)
 {
     CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("UPDATE DAILYINPUT SET OPERID = ?, ACCFROM = ?, ACCTO = ?, DATE = ?, "
-                       "OPERTYPE = ?, VALUE = ?, OBSERVATIONS = ?, CUR_EXCHANGE = ?, "
-                       "CUR_COMISSION = ? WHERE ID = %1")
+        QStringLiteral("UPDATE DAILYINPUT SET OPERID = ?1, ACCFROM = ?2, ACCTO = ?3, DATE = ?9, "
+                       "OPERTYPE = ?4, VALUE = ?5, OBSERVATIONS = ?6, CUR_EXCHANGE = ?7, "
+                       "CUR_COMISSION = ?8 WHERE ID = %1")
             .arg(record.ID));
-    statement.bind(1, record.OPERID);
-    statement.bind(2, record.ACCFROM);
-    statement.bind(3, record.ACCTO);
-    statement.bind(4, record.DATE);
-    statement.bind(5, record.OPERTYPE);
-    bindAmount(statement, 6, record.VALUE);
-    statement.bind(7, record.OBSERVATIONS);
-    bindAmount(statement, 8, record.CUR_EXCHANGE);
-    bindAmount(statement, 9, record.CUR_COMISSION);
+    bindValues(statement, record);
     statement.execDML();
 }
 

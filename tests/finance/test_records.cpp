@@ -90,12 +90,24 @@ void TestRecords::dailyInputIdsAndUpdate()
     second.OPERID = second.ID;
     second.VALUE = 99.9999999;
     second.OBSERVATIONS = QStringLiteral("it's changed");
+    second.ACCFROM = 8;
+    second.ACCTO = 2;
+    second.OPERTYPE = 4;
+    second.CUR_EXCHANGE = 0.0;
+    second.CUR_COMISSION = 2.0000049;
+    second.DATE = QStringLiteral("2010-12-31 23:59");
     UpdateDailyInput(second);
     DailyInputRecord read;
     ReadDailyInput(2, read);
     QCOMPARE(read.OPERID, 2);
     QCOMPARE(read.VALUE, 100.0);
     QCOMPARE(read.OBSERVATIONS, QStringLiteral("it's changed"));
+    QCOMPARE(read.ACCFROM, 8);
+    QCOMPARE(read.ACCTO, 2);
+    QCOMPARE(read.OPERTYPE, 4);
+    QCOMPARE(read.CUR_EXCHANGE, 0.0);
+    QCOMPARE(read.CUR_COMISSION, 2.0);
+    QCOMPARE(read.DATE, QStringLiteral("2010-12-31 23:59"));
     ReadDailyInput(1, read);
     QCOMPARE(read.VALUE, 1.0);
 
