@@ -1,7 +1,10 @@
 #include <memory>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -106,6 +109,13 @@ void TestSearchDialogs::accountsWithTheirPaths()
     QCOMPARE(QStringList({grid->cellText(0, 0), grid->cellText(0, 1), grid->cellText(0, 2)}),
              QStringList({"Id", "Cuenta", "Dirección Completa"}));
     QCOMPARE(dialog.gridView()->columnWidth(0), 0);
+    QCOMPARE(dialog.gridView()->columnWidth(1), 80);
+    QCOMPARE(dialog.gridView()->columnWidth(2), 300);
+    // Both columns fit beside a vertical scroll bar, so a long list needs no sideways scrolling.
+    QApplication::processEvents();
+    const CGridView *view = dialog.gridView();
+    QVERIFY(view->horizontalHeader()->length() <=
+            view->viewport()->width() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QCOMPARE(
         gridRows(dialog, false),
         QStringLiteral("1|Assets|Assets;2|Banks|Assets\\Banks;3|Checking|Assets\\Banks\\Checking;"

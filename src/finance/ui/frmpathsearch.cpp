@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr QSize kDialogSize(720, 420);
+// Each half is wide enough for the name and path columns beside a vertical scroll bar.
+constexpr QSize kDialogSize(840, 440);
 constexpr int kNameWidth = 80;
 constexpr int kPathWidth = 300;
 
