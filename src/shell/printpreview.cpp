@@ -128,6 +128,9 @@ void CViewPrintPreview::printGrid()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CGridPrinter(m_grid).print(&m_printer);
+    // The range chosen was for this print; the preview, drawn on the same printer, shows all.
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setFromTo(0, 0);
     m_preview->updatePreview();
 }
 

@@ -1,10 +1,17 @@
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "fakeformhost.h"
 #include "shell/gridmodel.h"
@@ -23,6 +30,7 @@ class TestPrintGrid : public QObject
     void cleanup();
     void threePagesToPdf();
     void previewCountsPagesAndGivesTheFormBack();
+    void printingARangeLeavesThePreviewWhole();
 
   private:
     static QString pdfTool(const QStringList &arguments);
@@ -110,6 +118,39 @@ void TestPrintGrid::previewCountsPagesAndGivesTheFormBack()
     QVERIFY(m_form->isVisible());
     QVERIFY(!host.cover);
     QTRY_VERIFY(!preview);
+}
+
+// The print dialog chooses pages 2 to 3 into a PDF file; the preview still shows all three.
+void TestPrintGrid::printingARangeLeavesThePreviewWhole()
+{
+    FakeFormHost host;
+    m_form->show();
+    QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 42);
+    QTRY_COMPARE(host.statusText, QStringLiteral("1 of 3 pages"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("range.pdf"));
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(path);
+        dialog->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+        dialog->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+        dialog->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+        dialog->accept();
+    });
+    preview->printGrid();
+    QVERIFY2(
+        pdfTool({"pdfinfo", path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+        qPrintable(path));
+
+    QTRY_COMPARE(preview->pageCount(), 3);
+    preview->findChild<QAction *>(QStringLiteral("next"))->trigger();
+    preview->findChild<QAction *>(QStringLiteral("next"))->trigger();
+    QCOMPARE(host.statusText, QStringLiteral("3 of 3 pages"));
+    preview->findChild<QAction *>(QStringLiteral("close"))->trigger();
 }
 
 QTEST_MAIN(TestPrintGrid)
