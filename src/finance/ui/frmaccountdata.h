@@ -24,8 +24,6 @@ class CFrmAccountData : public CEditorBase
     // `id` 0 edits a new account, proposed below the account selected in the form's tree.
     CFrmAccountData(CFrmAccounts &form, int id);
 
-    int accountId() const { return m_id; }
-
   protected:
     QList<EditorCheck> checks() const override;
     void save() override;

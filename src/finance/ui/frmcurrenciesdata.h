@@ -19,8 +19,6 @@ class CFrmCurrenciesData : public CEditorBase
     // `id` 0 edits a new currency.
     CFrmCurrenciesData(FrmCurrencies &form, int id);
 
-    int currencyId() const { return m_id; }
-
   protected:
     QList<EditorCheck> checks() const override;
     void save() override;
