@@ -12,8 +12,9 @@ Usage:
   ledgora-cli --help
 
 FILTERS (those of the Data view; each left out filters nothing):
-  --account ID           the account chosen in the account picker: rows whose From or
-                         To / Oper path is that account's path or lies below it; the
+  --account ID           the account chosen in the account picker: rows whose own
+                         accounts (From, and To unless the operation is a single account
+                         operation) have that account's path or lie below it; the
                          statistics' "Total" then counts each operation for that account
   --from YYYY-MM-DD      rows dated on that day at 00:00 or later
   --to YYYY-MM-DD        rows dated on that day at 00:00 or earlier

@@ -40,9 +40,9 @@ DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
     for (const auto &[id, account] : cells.accounts().accounts())
         m_accounts[id] = {judge(account.fullPath), account.ID_CUR};
     m_missingAccount = {judge(QString()), 0};
+    // A kind names no account, so it never matches the account filter.
     for (int kind = 0; kind < kSingleOperationKinds; ++kind)
-        m_kinds.push_back(judge(cells.kindText(kind)));
-    m_unknownKind = judge(QString());
+        m_kinds.push_back({false, TextContains(cells.kindText(kind), m_search)});
     for (int type = 0; type < kOperationTypes; ++type) {
         m_typeFilterCodes.push_back(OperationTypeFromText(cells.typeText(type)));
         m_typeContainsSearch.push_back(TextContains(cells.typeText(type), m_search));
@@ -81,8 +81,7 @@ bool DailyInputRowFilter::passes(const DailyInputRecord &record) const
         return false;
     if (!m_toBound.isEmpty() && m_toBound < record.DATE)
         return false;
-    if (m_filtersAccount && !account(record.ACCFROM).cell.matchesAccount &&
-        !toCell(record).matchesAccount)
+    if (m_filtersAccount && !passesAccount(record))
         return false;
     return m_search.isEmpty() || containsSearch(record);
 }
@@ -95,6 +94,15 @@ bool DailyInputRowFilter::passesCurrency(const DailyInputRecord &record) const
         return true;
     return record.OPERTYPE != kSingleAccountOperation &&
            account(record.ACCTO).currency == m_currency;
+}
+
+// Judged by the record's own accounts: a single account operation's "To / Oper" cell holds
+// its kind, whatever account may bear that name.
+bool DailyInputRowFilter::passesAccount(const DailyInputRecord &record) const
+{
+    if (account(record.ACCFROM).cell.matchesAccount)
+        return true;
+    return record.OPERTYPE != kSingleAccountOperation && account(record.ACCTO).cell.matchesAccount;
 }
 
 bool DailyInputRowFilter::containsSearch(const DailyInputRecord &record) const

@@ -38,6 +38,7 @@ class DailyInputRowFilter
     CellVerdict judgeCell(const QString &text) const;
     const AccountVerdict &account(int id) const;
     const CellVerdict &toCell(const DailyInputRecord &record) const;
+    bool passesAccount(const DailyInputRecord &record) const;
     bool passesCurrency(const DailyInputRecord &record) const;
     bool containsSearch(const DailyInputRecord &record) const;
     bool textContainsSearch(const QString &text) const;
@@ -55,7 +56,7 @@ class DailyInputRowFilter
     std::vector<int> m_typeFilterCodes;
     std::vector<bool> m_typeContainsSearch;
     std::vector<CellVerdict> m_kinds;
-    CellVerdict m_unknownKind;
+    CellVerdict m_unknownKind; // of a kind that has no text
 };
 
 // True when the record passes all six tests of the filter.

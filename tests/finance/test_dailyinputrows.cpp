@@ -28,6 +28,7 @@ class TestDailyInputRows : public QObject
     void cells();
     void filter_data();
     void filter();
+    void accountFilterSkipsTheKindOfASingleOperation();
     void tableFindsById();
     void amountSearchAgreesWithTheCell_data();
     void amountSearchAgreesWithTheCell();
@@ -239,6 +240,29 @@ void TestDailyInputRows::filter()
     for (int position : DailyInputRowFilter(filter, cells).shownPositions(m_rows.records()))
         compiled << QString::number(m_rows.records()[size_t(position)].ID);
     QCOMPARE(compiled, passing);
+}
+
+// The "To / Oper" cell of an "Earnings" operation on Cash reads like the path of an account
+// named Earnings; choosing that account must not admit it.
+void TestDailyInputRows::accountFilterSkipsTheKindOfASingleOperation()
+{
+    m_file->exec({
+        "INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) VALUES "
+        "(9, 0, 1, 'Earnings', 1)",
+        "INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE) VALUES "
+        "(10, '2009-03-08 10:00', 4, 7, 3, 20), (11, '2009-03-08 11:00', 0, 9, 7, 30)",
+    });
+    m_accounts = AccountTable();
+    m_accounts.Load();
+    m_rows.Load();
+    DailyInputFilter filter;
+    filter.accountPath = QStringLiteral("Earnings");
+    const DailyInputCells cells(m_accounts, u'.', u',');
+    QCOMPARE(cells.cell(*m_rows.find(10), DailyInputCells::To), filter.accountPath);
+    QStringList passing;
+    for (int position : DailyInputRowFilter(filter, cells).shownPositions(m_rows.records()))
+        passing << QString::number(m_rows.records()[size_t(position)].ID);
+    QCOMPARE(passing, QStringList{"11"});
 }
 
 void TestDailyInputRows::tableFindsById()
