@@ -168,6 +168,12 @@ void TestAccountsForm::buildAChartThroughTheEditor()
     MessageBoxAnswers answers;
     whenDialogOpens<CFrmAccountData>([](CFrmAccountData &editor) {
         QCOMPARE(editor.windowTitle(), QStringLiteral("Account Information"));
+        // The look 215 is the ground of the editor, its labels and the "&Root" box.
+        QCOMPARE(editor.palette().color(QPalette::Window), QColor(227, 239, 255));
+        QCOMPARE(labelOf(editor, "&ShortCut:")->palette().color(QPalette::Window),
+                 QColor(227, 239, 255));
+        QCOMPARE(field<QCheckBox>(editor, "root")->palette().color(QPalette::Window),
+                 QColor(227, 239, 255));
         QCOMPARE(field<QComboBox>(editor, "type")->currentText(), QStringLiteral("Cash"));
         QCOMPARE(field<QComboBox>(editor, "currency")->currentIndex(), -1);
         QVERIFY(!field<QCheckBox>(editor, "root")->isChecked());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -105,6 +106,11 @@ void TestSearchDialogs::accountsWithTheirPaths()
     CFrmAccSearch dialog(*m_picker);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Search"));
+    // The look 215 fills the dialog and the ground of its label.
+    QVERIFY(dialog.autoFillBackground());
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(227, 239, 255));
+    QCOMPARE(dialog.findChild<QLabel *>()->palette().color(QPalette::Window),
+             QColor(227, 239, 255));
     const CGridModel *grid = dialog.gridView()->grid();
     QCOMPARE(QStringList({grid->cellText(0, 0), grid->cellText(0, 1), grid->cellText(0, 2)}),
              QStringList({"Id", "Cuenta", "Dirección Completa"}));
