@@ -83,6 +83,7 @@ class TestSearchDialogs : public QObject
     void treeChoiceSelectsTheRow();
     void categoriesOfOneKind_data();
     void categoriesOfOneKind();
+    void emptyListChangesNothing();
 
   private:
     void fillPicker();
@@ -237,6 +238,18 @@ void TestSearchDialogs::categoriesOfOneKind()
     dialog.gridView()->selectGridRow(2);
     clickButton(dialog, "ok");
     QCOMPARE(picker.selectedId(), rows.section(u';', 1, 1).section(u'|', 0, 0).toInt());
+}
+
+void TestSearchDialogs::emptyListChangesNothing()
+{
+    // No calendar groups exist: no row, no tree, and "&OK" keeps the picker's choice.
+    CFrmCatSearch dialog(*m_picker, 3);
+    dialog.show();
+    QCOMPARE(dialog.gridView()->grid()->dataRowCount(), 0);
+    QCOMPARE(dialog.tree()->topLevelItemCount(), 0);
+    clickButton(dialog, "ok");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_picker->selectedId(), 5);
 }
 
 QTEST_MAIN(TestSearchDialogs)
