@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QByteArrayView>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace {
@@ -51,6 +54,18 @@ constexpr std::array kCodeNames{
     CodeName{SQLITE_DONE, "SQLITE_DONE"},
     CodeName{CppSQLite3Exception::kLayerError, "CPPSQLITE_ERROR"},
 };
+
+// Text is stored as UTF-8. Bytes that are not UTF-8 (written in a one-byte code page by
+// another program) are read as Latin-1 rather than replaced, so saving the record again keeps
+// every character.
+QString decodeText(const char *text, int bytes)
+{
+    QString decoded = QString::fromUtf8(text, bytes);
+    if (decoded.contains(QChar::ReplacementCharacter) &&
+        !QByteArrayView(text, bytes).contains("\xEF\xBF\xBD"))
+        return QString::fromLatin1(text, bytes);
+    return decoded;
+}
 
 [[noreturn]] void throwLayerError(const char *detail)
 {
@@ -190,7 +205,7 @@ int CppSQLite3Query::fieldIndex(std::string_view name) const
         if (at >= count)
             at -= count;
         const ResolvedName &r = m_resolved[at];
-        if (r.data == name.data() && r.size == name.size()) {
+        if (r.name == name) {
             m_nextResolved = at + 1;
             return r.index;
         }
@@ -204,7 +219,7 @@ int CppSQLite3Query::fieldIndex(std::string_view name) const
     if (it == m_names.end())
         throwLayerError(kBadName);
     if (m_resolved.size() < 64)
-        m_resolved.push_back({name.data(), name.size(), it->second});
+        m_resolved.push_back({std::string(name), it->second});
     return it->second;
 }
 
@@ -254,7 +269,7 @@ QString CppSQLite3Query::getStringField(int index, const QString &nullValue) con
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
     if (!text)
         return nullValue;
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+    return decodeText(text, sqlite3_column_bytes(m_stmt, index));
 }
 
 QString CppSQLite3Query::getStringField(std::string_view name, const QString &nullValue) const
@@ -373,7 +388,8 @@ CppSQLite3DB::~CppSQLite3DB()
 void CppSQLite3DB::open(const QString &path)
 {
     close();
-    const QByteArray utf8 = path.toUtf8();
+    // An absolute path is never taken for a "file:" URI, so the name opens exactly that file.
+    const QByteArray utf8 = QFileInfo(path).absoluteFilePath().toUtf8();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(utf8.constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |

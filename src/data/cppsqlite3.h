@@ -69,12 +69,11 @@ class CppSQLite3Query
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-    // Callers pass literals and read a row's fields in the same order each row, so a name is
-    // usually found by its pointer at the position after the previous read.
+    // Callers read a row's fields in the same order each row, so a name is usually the one
+    // after the previously read one: one short comparison instead of a hash.
     struct ResolvedName
     {
-        const char *data;
-        size_t size;
+        std::string name;
         int index;
     };
 

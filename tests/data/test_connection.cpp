@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +22,11 @@ class TestConnection : public QObject
     void nextTableId();
     void boundTextRoundTrips_data();
     void boundTextRoundTrips();
+    void namesAreMatchedByTheirText();
+    void textThatIsNotUtf8KeepsItsCharacters_data();
+    void textThatIsNotUtf8KeepsItsCharacters();
     void nonAsciiPathOpensThatFile();
+    void nameLikeAUriOpensThatFile();
     void reopenOnSecondFile();
 };
 
@@ -154,6 +161,40 @@ void TestConnection::boundTextRoundTrips()
     QVERIFY(SharedDb().tableExists(QStringLiteral("NOTES")));
 }
 
+void TestConnection::namesAreMatchedByTheirText()
+{
+    TestDataFile file;
+    SharedDb().execDML(QStringLiteral("INSERT INTO TASKDATA (ID, PRIO, NAME) VALUES (1, 3, '7')"));
+    CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM TASKDATA"));
+    char name[] = "PRIO"; // one buffer holding two names in turn
+    QCOMPARE(q.getIntField(name), 3);
+    std::memcpy(name, "NAME", 4);
+    QCOMPARE(q.getStringField(name), QStringLiteral("7"));
+    std::memcpy(name, "PRIO", 4);
+    QCOMPARE(q.getIntField(name), 3);
+}
+
+void TestConnection::textThatIsNotUtf8KeepsItsCharacters_data()
+{
+    QTest::addColumn<QString>("storedBytes"); // hex
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1 bytes") << "436166E9" << QStringLiteral("Caf\u00E9");
+    QTest::newRow("UTF-8") << "436166C3A9" << QStringLiteral("Caf\u00E9");
+    QTest::newRow("UTF-8 replacement character") << "41EFBFBD" << QStringLiteral("A\uFFFD");
+}
+
+void TestConnection::textThatIsNotUtf8KeepsItsCharacters()
+{
+    QFETCH(QString, storedBytes);
+    QFETCH(QString, text);
+    TestDataFile file;
+    SharedDb().execDML(
+        QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (1, CAST(X'%1' AS TEXT))")
+            .arg(storedBytes));
+    QCOMPARE(SharedDb().execQuery(QStringLiteral("SELECT NAME FROM NOTES")).getStringField("NAME"),
+             text);
+}
+
 void TestConnection::nonAsciiPathOpensThatFile()
 {
     QTemporaryDir dir;
@@ -164,6 +205,18 @@ void TestConnection::nonAsciiPathOpensThatFile()
     db.close();
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestConnection::nameLikeAUriOpensThatFile()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    CppSQLite3DB db;
+    db.open(QStringLiteral("file:copy.db"));
+    db.close();
+    QDir::setCurrent(previous);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file:copy.db")});
 }
 
 void TestConnection::reopenOnSecondFile()
