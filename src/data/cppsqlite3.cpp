@@ -58,13 +58,19 @@ constexpr std::array kCodeNames{
 // Text is stored as UTF-8. Bytes that are not UTF-8 (written in a one-byte code page by
 // another program) are read as Latin-1 rather than replaced, so saving the record again keeps
 // every character.
+bool isAscii(const char *text, int bytes)
+{
+    unsigned char any = 0;
+    for (int i = 0; i < bytes; ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return any < 0x80;
+}
+
 QString decodeText(const char *text, int bytes)
 {
-    QString decoded = QString::fromUtf8(text, bytes);
-    if (decoded.contains(QChar::ReplacementCharacter) &&
-        !QByteArrayView(text, bytes).contains("\xEF\xBF\xBD"))
+    if (isAscii(text, bytes) || !QByteArrayView(text, bytes).isValidUtf8())
         return QString::fromLatin1(text, bytes);
-    return decoded;
+    return QString::fromUtf8(text, bytes);
 }
 
 [[noreturn]] void throwLayerError(const char *detail)
@@ -197,17 +203,12 @@ QString CppSQLite3Query::fieldName(int index) const
     return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
 }
 
-int CppSQLite3Query::fieldIndex(std::string_view name) const
+int CppSQLite3Query::resolveFieldIndex(std::string_view name) const
 {
-    const size_t count = m_resolved.size();
-    for (size_t i = 0; i < count; ++i) {
-        size_t at = m_nextResolved + i;
-        if (at >= count)
-            at -= count;
-        const ResolvedName &r = m_resolved[at];
-        if (r.name == name) {
-            m_nextResolved = at + 1;
-            return r.index;
+    for (size_t at = 0; at < m_resolved.size(); ++at) {
+        if (m_resolved[at].name == name) {
+            m_nextResolved = at + 1 == m_resolved.size() ? 0 : at + 1;
+            return m_resolved[at].index;
         }
     }
     sqlite3_stmt *stmt = checkedStatement();
@@ -218,8 +219,10 @@ int CppSQLite3Query::fieldIndex(std::string_view name) const
     const auto it = m_names.find(name);
     if (it == m_names.end())
         throwLayerError(kBadName);
-    if (m_resolved.size() < 64)
+    if (m_resolved.size() < 64) {
         m_resolved.push_back({std::string(name), it->second});
+        m_nextResolved = 0;
+    }
     return it->second;
 }
 

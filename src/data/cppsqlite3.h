@@ -51,8 +51,17 @@ class CppSQLite3Query
 
     int numFields() const;
     QString fieldName(int index) const;
-    // Index of the result column named exactly so. Names are resolved once per cursor.
-    int fieldIndex(std::string_view name) const;
+    // Index of the result column named exactly so. Names are resolved once per cursor; the
+    // name after the previously read one is tried first, as rows are read in the same order.
+    int fieldIndex(std::string_view name) const
+    {
+        if (m_nextResolved < m_resolved.size() && m_resolved[m_nextResolved].name == name) {
+            const int index = m_resolved[m_nextResolved].index;
+            m_nextResolved = m_nextResolved + 1 == m_resolved.size() ? 0 : m_nextResolved + 1;
+            return index;
+        }
+        return resolveFieldIndex(name);
+    }
     bool fieldIsNull(int index) const;
 
     int getIntField(int index, int nullValue = 0) const;
@@ -69,14 +78,13 @@ class CppSQLite3Query
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-    // Callers read a row's fields in the same order each row, so a name is usually the one
-    // after the previously read one: one short comparison instead of a hash.
     struct ResolvedName
     {
         std::string name;
         int index;
     };
 
+    int resolveFieldIndex(std::string_view name) const;
     sqlite3_stmt *checkedStatement() const;
     void checkIndex(int index) const;
     void release();
