@@ -11,7 +11,7 @@ enum Applies { ToStats = 1, ToList = 2, ToBoth = 3 };
 
 using Setter = std::function<void(CliOptions &, const QString &name, const QString &value)>;
 
-struct OptionSpec
+struct OptionRule
 {
     const char *name;
     Applies applies;
@@ -73,11 +73,11 @@ constexpr std::array kFormats{Choice{"tsv", CliOptions::Tsv}, Choice{"csv", CliO
 constexpr std::array kTypes{Choice{"0", 0}, Choice{"1", 1}, Choice{"2", 2}, Choice{"3", 3},
                             Choice{"4", 4}};
 
-const std::array<OptionSpec, 14> &optionSpecs()
+const std::array<OptionRule, 14> &optionRules()
 {
     using O = CliOptions;
     using S = const QString &;
-    static const std::array<OptionSpec, 14> specs{{
+    static const std::array<OptionRule, 14> specs{{
         {"--db", ToBoth, [](O &o, S, S v) { o.dataFile = v; }},
         {"--group", ToStats, [](O &o, S n, S v) { o.group = choiceOf(kGroups, n, v); }},
         {"--oper", ToStats, [](O &o, S n, S v) { o.oper = choiceOf(kOpers, n, v); }},
@@ -97,16 +97,16 @@ const std::array<OptionSpec, 14> &optionSpecs()
     return specs;
 }
 
-const OptionSpec &specOf(const QString &name, CliOptions::Command command)
+const OptionRule &ruleOf(const QString &name, CliOptions::Command command)
 {
-    for (const OptionSpec &spec : optionSpecs()) {
-        if (name != QLatin1String(spec.name))
+    for (const OptionRule &rule : optionRules()) {
+        if (name != QLatin1String(rule.name))
             continue;
         const Applies needed = command == CliOptions::Stats ? ToStats : ToList;
-        if (!(spec.applies & needed))
+        if (!(rule.applies & needed))
             throw CliError(QStringLiteral("option %1 does not apply to %2")
                                .arg(name, command == CliOptions::Stats ? "stats" : "list"));
-        return spec;
+        return rule;
     }
     throw CliError(QStringLiteral("unknown option %1 (see ledgora-cli --help)").arg(name));
 }
@@ -148,13 +148,13 @@ CliOptions ParseCliOptions(const QStringList &arguments)
         }
         if (!name.startsWith(QStringLiteral("--")))
             throw CliError(QStringLiteral("unexpected argument \"%1\"").arg(name));
-        const OptionSpec &spec = specOf(name, options.command);
+        const OptionRule &rule = ruleOf(name, options.command);
         if (!valueInline) {
             if (++i >= arguments.size())
                 throw CliError(QStringLiteral("option %1 needs a value").arg(name));
             value = arguments.at(i);
         }
-        spec.set(options, name, value);
+        rule.set(options, name, value);
     }
     if (options.dataFile.isEmpty())
         throw CliError(QStringLiteral("missing --db FILE"));
