@@ -21,6 +21,10 @@ struct CTreeParams
     int TYPE = 0; // the category kind; accounts leave it unset
 };
 
+// Reads PARENT, DESCRIPTION, SHORTCUT1, SHORTCUT2 and OBSERVATIONS of the current row (NULL as 0
+// and the empty text); the identifier and the kind are the caller's.
+void ReadTreeParams(const CppSQLite3Query &row, CTreeParams &params);
+
 // A record class whose rows appear in trees: it chooses each entry's picture. Rows with
 // children are folders; a leaf's picture is the class's own choice.
 class CTreeObj : public CTreeParams

@@ -7,13 +7,9 @@ namespace {
 // Every stored field but ID; NULLs as 0 and the empty text.
 void readStoredFields(const CppSQLite3Query &row, CAccount &account)
 {
+    ReadTreeParams(row, account);
     account.ACCTYPE = row.getIntField("ACCTYPE");
-    account.DESCRIPTION = row.getStringField("DESCRIPTION");
     account.ID_CUR = row.getIntField("ID_CUR");
-    account.OBSERVATIONS = row.getStringField("OBSERVATIONS");
-    account.PARENT = row.getIntField("PARENT");
-    account.SHORTCUT1 = row.getIntField("SHORTCUT1");
-    account.SHORTCUT2 = row.getIntField("SHORTCUT2");
 }
 
 } // namespace

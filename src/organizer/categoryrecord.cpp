@@ -9,11 +9,7 @@ namespace {
 CategoryRecord readCategoryRow(const CppSQLite3Query &row)
 {
     CategoryRecord category;
-    category.PARENT = row.getIntField("PARENT");
-    category.DESCRIPTION = row.getStringField("DESCRIPTION");
-    category.SHORTCUT1 = row.getIntField("SHORTCUT1");
-    category.SHORTCUT2 = row.getIntField("SHORTCUT2");
-    category.OBSERVATIONS = row.getStringField("OBSERVATIONS");
+    ReadTreeParams(row, category);
     category.TYPE = row.getIntField("TYPE");
     return category;
 }
