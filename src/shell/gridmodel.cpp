@@ -45,11 +45,7 @@ void CGridModel::setColumns(const QStringList &headers)
     beginResetModel();
     m_headers = headers;
     m_alignments.assign(headers.size(), Qt::AlignLeft | Qt::AlignVCenter);
-    m_cells.clear();
-    m_hidden.clear();
-    m_shown.clear();
-    m_rowCount = 0;
-    m_indexStale = false;
+    dropRows();
     endResetModel();
 }
 
@@ -115,12 +111,17 @@ void CGridModel::removeDataRow(int row)
 void CGridModel::clearRows()
 {
     beginResetModel();
+    dropRows();
+    endResetModel();
+}
+
+void CGridModel::dropRows()
+{
     m_cells.clear();
     m_hidden.clear();
     m_shown.clear();
     m_rowCount = 0;
     m_indexStale = false;
-    endResetModel();
 }
 
 const QString &CGridModel::cellText(int row, int column) const

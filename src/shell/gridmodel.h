@@ -65,6 +65,8 @@ class CGridModel : public QAbstractTableModel
     void beginBatch();
     void endBatch();
     void rebuildShownIndex();
+    // Forgets every data row; the caller resets the model around it.
+    void dropRows();
     bool validDataRow(int row) const { return row >= 1 && row <= m_rowCount; }
 
     QStringList m_headers;
