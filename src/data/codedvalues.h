@@ -4,6 +4,8 @@
 
 // Texts of the small integer codes stored in the data file. Every lookup returns the empty text
 // for a code outside its set (negative codes included).
+// The currency type codes in their order; they start at 1.
+inline constexpr int kCurrencyTypeCodes[] = {1, 2, 3};
 QString CurrencyTypeText(int code);
 QString AccountTypeText(int code);
 QString OperationTypeText(int code);

@@ -19,7 +19,6 @@ constexpr int kTypeHeader = 394;
 constexpr int kValueHeader = 397;
 constexpr int kDescriptionHeader = 400;
 constexpr int kReferenceHeader = 402;
-constexpr int kCurrencyTypes[] = {1, 2, 3};
 
 } // namespace
 
@@ -28,7 +27,7 @@ FrmCurrencies::FrmCurrencies(FormHost &host, QWidget *parent)
 {
     m_type->setObjectName(QStringLiteral("typeFilter"));
     m_type->addItem(LoadText(kAllText), 0);
-    for (int code : kCurrencyTypes)
+    for (int code : kCurrencyTypeCodes)
         m_type->addItem(CurrencyTypeText(code), code);
     addFilterControl(tr("&Type:"), m_type);
     connect(m_type, &QComboBox::currentIndexChanged, this, &FrmCurrencies::applyFilter);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kHelpTopic = 131206;
-constexpr int kCurrencyTypes[] = {1, 2, 3};
 constexpr int kPrefixLength = 30;
 constexpr int kDescriptionLength = 50;
 
@@ -40,7 +39,7 @@ CFrmCurrenciesData::CFrmCurrenciesData(FrmCurrencies &form, int id)
     m_reference->setObjectName(QStringLiteral("reference"));
     m_value->setObjectName(QStringLiteral("value"));
     m_observations->setObjectName(QStringLiteral("observations"));
-    for (int code : kCurrencyTypes)
+    for (int code : kCurrencyTypeCodes)
         m_type->addItem(CurrencyTypeText(code), code);
     m_reference->addItem(BaseCurrencyText(), 0);
     for (const searchitem &currency : LoadLookupList(QStringLiteral("CURRENCIES")))
