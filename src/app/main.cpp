@@ -1,6 +1,7 @@
 #include <clocale>
 
 #include "app/ledgoraapp.h"
+#include "app/screentable.h"
 #include "app/startup.h"
 #include "data/appvalues.h"
 #include "data/stringtable.h"
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
         return 1;
 
     QApplication::setWindowIcon(FrameIcon(QStringLiteral("ledgora")));
-    CMainFrame window;
+    CMainFrame window(CreateScreen);
     window.setWindowTitle(LoadText(128));
     window.showMaximized();
     App().mainWindowShown = true;

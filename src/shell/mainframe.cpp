@@ -19,7 +19,6 @@
 #include "shell/looks.h"
 #include "shell/navigationentries.h"
 #include "shell/outlookbar.h"
-#include "shell/screentable.h"
 #include "shell/workview.h"
 
 namespace {
@@ -32,6 +31,14 @@ constexpr int kGroupCaptionText = 501;
 constexpr int kStatusBarCommand = 59393;
 constexpr int kCaptionBarCommand = 221;
 constexpr int kScreenHelpCommand = 220;
+
+// The working area of a navigation code that has no screen.
+QWidget *CreatePlaceholder()
+{
+    auto *placeholder = new QWidget;
+    placeholder->setObjectName(QStringLiteral("placeholderView"));
+    return placeholder;
+}
 
 bool IsFileCommand(int command)
 {
@@ -47,9 +54,9 @@ struct WaitCursor
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget *parent)
-    : QMainWindow(parent), m_ribbon(new CCustRibbon), m_navigation(new COutlookBar),
-      m_caption(new CBarraOutLook)
+CMainFrame::CMainFrame(ScreenFactory createScreen, QWidget *parent)
+    : QMainWindow(parent), m_createScreen(std::move(createScreen)), m_ribbon(new CCustRibbon),
+      m_navigation(new COutlookBar), m_caption(new CBarraOutLook)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(LoadText(kTitleText));
@@ -117,7 +124,9 @@ void CMainFrame::ShowNavigationEntry(int code)
         showGroup(code);
     } else {
         // A screen that fails to build leaves the old view and the code shown with it.
-        QWidget *screen = CreateScreen(code, *this);
+        QWidget *screen = m_createScreen ? m_createScreen(code, *this) : nullptr;
+        if (!screen)
+            screen = CreatePlaceholder();
         m_shownCode = code;
         // The screen shows its own count once it has loaded; until then no stale one.
         setStatusText(QString());

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "shell/formhost.h"
+#include "shell/screenfactory.h"
 
 class CBarraOutLook;
 class CCustRibbon;
@@ -21,7 +22,8 @@ class CMainFrame : public QMainWindow, public FormHost
     Q_OBJECT
 
   public:
-    explicit CMainFrame(QWidget *parent = nullptr);
+    // `createScreen` makes the screen of each navigation code.
+    explicit CMainFrame(ScreenFactory createScreen, QWidget *parent = nullptr);
 
     // Fills the working area for navigation code `code`; the code shown last does nothing.
     void ShowNavigationEntry(int code);
@@ -62,6 +64,7 @@ class CMainFrame : public QMainWindow, public FormHost
     void showGroup(int code);
     void openListedEntry(int row);
 
+    ScreenFactory m_createScreen;
     CCustRibbon *m_ribbon;
     COutlookBar *m_navigation;
     CBarraOutLook *m_caption;

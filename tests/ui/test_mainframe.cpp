@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
+#include "app/screentable.h"
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
@@ -144,7 +145,7 @@ void TestMainFrame::cleanup()
 
 std::unique_ptr<CMainFrame> TestMainFrame::startFrame()
 {
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<CMainFrame>(CreateScreen);
     frame->show();
     QTest::qWaitFor([&] { return frame->navigationTree()->selectedCode() == kDailyInputEntry; });
     return frame;
@@ -152,7 +153,7 @@ std::unique_ptr<CMainFrame> TestMainFrame::startFrame()
 
 void TestMainFrame::startsOnMainThenDailyInput()
 {
-    CMainFrame frame;
+    CMainFrame frame(CreateScreen);
     QCOMPARE(frame.windowTitle(), QStringLiteral("Ledgora Utility"));
     QCOMPARE(frame.navigationTree()->selectedCode(), kMainEntry);
     QCOMPARE(ListedTexts(frame).size(), 4);
@@ -323,7 +324,7 @@ void TestMainFrame::rowCountGroupsThousands()
     QFETCH(QChar, separator);
     QFETCH(QString, shown);
     App().thousandsSeparator = separator;
-    CMainFrame frame;
+    CMainFrame frame(CreateScreen);
     frame.ShowRowCount(count);
     QCOMPARE(Pane(frame, "countPane"), shown);
 }

@@ -1,4 +1,4 @@
-#include "shell/screentable.h"
+#include "app/screentable.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +11,12 @@
 
 namespace {
 
-using ScreenFactory = QWidget *(*)(FormHost &host);
+using MakeScreenFunction = QWidget *(*)(FormHost &host);
 
 struct ScreenEntry
 {
     int code;
-    ScreenFactory create;
+    MakeScreenFunction create;
 };
 
 // One line per screen: {code, MakeScreen<CFrmSomething>}.
@@ -30,18 +30,11 @@ constexpr std::array kScreens{
     ScreenEntry{12, MakeScreen<FrmCurrencies>},
 };
 
-QWidget *CreatePlaceholder()
-{
-    auto *placeholder = new QWidget;
-    placeholder->setObjectName(QStringLiteral("placeholderView"));
-    return placeholder;
-}
-
 } // namespace
 
 QWidget *CreateScreen(int code, FormHost &host)
 {
     const auto it = std::find_if(kScreens.begin(), kScreens.end(),
                                  [code](const ScreenEntry &s) { return s.code == code; });
-    return it == kScreens.end() ? CreatePlaceholder() : it->create(host);
+    return it == kScreens.end() ? nullptr : it->create(host);
 }
