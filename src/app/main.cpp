@@ -1,5 +1,6 @@
 #include <clocale>
 
+#include "app/datafilecommands.h"
 #include "app/ledgoraapp.h"
 #include "app/screentable.h"
 #include "app/startup.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(FrameIcon(QStringLiteral("ledgora")));
     CMainFrame window(CreateScreen);
     window.setWindowTitle(LoadText(128));
+    ConnectDataFileCommands(window);
     window.showMaximized();
     App().mainWindowShown = true;
     return app.exec();

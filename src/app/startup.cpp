@@ -9,7 +9,6 @@
 #include "app/datafile.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
-#include "data/cppsqlite3.h"
 #include "data/localeseparators.h"
 
 namespace {
@@ -22,11 +21,6 @@ bool isReadableFile(const QString &path)
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
-}
-
-QString failureMessage(const QString &path, const QString &error)
-{
-    return QStringLiteral("The data file \"%1\" cannot be opened.\n\n%2").arg(path, error);
 }
 
 } // namespace
@@ -63,12 +57,10 @@ bool Startup::OpenStartupDataFile(const QString &executableFolder,
     QString path = ChosenDataFile(executableFolder);
     const QString fallback = DefaultDataFile(executableFolder);
     for (;;) {
-        try {
-            OpenDataFile(path);
+        const QString failure = SwitchDataFile(path);
+        if (failure.isEmpty())
             return true;
-        } catch (const CppSQLite3Exception &e) {
-            report(failureMessage(path, e.errorMessage()));
-        }
+        report(failure);
         if (path == fallback)
             return false;
         path = fallback;

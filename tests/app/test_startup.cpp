@@ -44,7 +44,7 @@ class TestStartup : public QObject
     void choiceOfTheDataFile();
     void defaultThatCannotBeOpenedEndsStartUp();
     void unwritableExecutableFolderUsesTheUserDataFolder();
-    void failedOpenKeepsThePreviousFile();
+    void failedOpenKeepsTheSettingAndTheCurrentFile();
     void lookDefaultsToBlue();
 
   private:
@@ -132,18 +132,17 @@ void TestStartup::unwritableExecutableFolderUsesTheUserDataFolder()
     QVERIFY(QFileInfo(QFileInfo(path).absolutePath()).isDir());
 }
 
-void TestStartup::failedOpenKeepsThePreviousFile()
+void TestStartup::failedOpenKeepsTheSettingAndTheCurrentFile()
 {
     const QString good = m_dir.filePath(QStringLiteral("good.db"));
     const QString bad = m_dir.filePath(QStringLiteral("bad.db"));
     writeTextFile(bad);
     OpenDataFile(good);
-    SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (1, 'kept')"));
 
     QVERIFY_THROWS_EXCEPTION(CppSQLite3Exception, OpenDataFile(bad));
+    QVERIFY(!SharedDb().isOpen());
     QCOMPARE(App().currentDataFile, good);
     QCOMPARE(storedNombreBase(), good);
-    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 1);
 }
 
 void TestStartup::lookDefaultsToBlue()
