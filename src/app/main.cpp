@@ -4,7 +4,9 @@
 #include "app/ledgoraapp.h"
 #include "app/screentable.h"
 #include "app/startup.h"
+#include "app/traynot.h"
 #include "data/appvalues.h"
+#include "data/database.h"
 #include "data/stringtable.h"
 #include "shell/frmmensajebox.h"
 #include "shell/mainframe.h"
@@ -28,7 +30,10 @@ int main(int argc, char *argv[])
     CMainFrame window(CreateScreen);
     window.setWindowTitle(LoadText(128));
     ConnectDataFileCommands(window);
-    window.showMaximized();
+    auto *tray = new CTrayNot(window, QCoreApplication::arguments().mid(1).join(u' '));
+    tray->showAtStart();
     App().mainWindowShown = true;
-    return app.exec();
+    const int exitCode = app.exec();
+    SharedDb().close();
+    return exitCode;
 }
