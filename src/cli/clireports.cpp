@@ -1,8 +1,10 @@
 #include "cli/clireports.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include "cli/dataview.h"
+#include "exchange/csv.h"
 #include "finance/recomputestatistics.h"
 
 namespace {
@@ -22,7 +24,6 @@ class Output
         if (m_buffer.size() >= kBlock)
             flush();
     }
-    void append(const char *text) { m_buffer += text; }
 
   private:
     static constexpr qsizetype kBlock = 1 << 20;
@@ -62,15 +63,16 @@ QString tsvField(const QString &text)
     return escaped;
 }
 
-// RFC 4180: quoted, with quotes doubled, when the field holds a comma, a quote or a line break.
-QString csvField(const QString &text)
+// The cells escaped and joined by tabs, ending in a line feed.
+QString tsvLine(const QStringList &cells)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += u'\t';
+        line += tsvField(cells[i]);
+    }
+    return line + u'\n';
 }
 
 void writeNode(Output &out, const StatsNode &node, int depth)
@@ -102,22 +104,18 @@ void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
 
 void WriteList(const DataView &view, const CliOptions &options, std::FILE *out)
 {
-    const bool csv = options.format == CliOptions::Csv;
-    const auto field = csv ? csvField : tsvField;
-    const QChar separator = csv ? u',' : u'\t';
-    const char *lineEnd = csv ? "\r\n" : "\n";
+    const auto writeLine = options.format == CliOptions::Csv
+                               ? +[](const QStringList &cells) { return CsvLine(cells); }
+                               : tsvLine;
     const DailyInputCells &cells = view.cells();
     Output output(out);
+    QStringList line;
     for (int position : view.shownPositions()) {
         const DailyInputRecord &record = view.rows().records()[size_t(position)];
-        QString line;
-        for (int column = 0; column < DailyInputCells::ColumnCount; ++column) {
-            if (column > 0)
-                line += separator;
-            line += field(column == DailyInputCells::Value ? cells.valueText(record)
-                                                           : cells.cell(record, column));
-        }
-        output.append(line);
-        output.append(lineEnd);
+        line.clear();
+        for (int column = 0; column < DailyInputCells::ColumnCount; ++column)
+            line << (column == DailyInputCells::Value ? cells.valueText(record)
+                                                      : cells.cell(record, column));
+        output.append(writeLine(line));
     }
 }

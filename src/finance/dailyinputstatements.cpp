@@ -26,13 +26,22 @@ void bindValues(CppSQLite3Statement &statement, const DailyInputRecord &record)
 int InsertDailyInput(DailyInputRecord &record)
 {
     record.ID = NextTableId(QStringLiteral("DAILYINPUT"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(QStringLiteral(
-        "INSERT INTO DAILYINPUT (ID,OPERID,ACCFROM,ACCTO,OPERTYPE,VALUE,OBSERVATIONS,CUR_EXCHANGE,"
-        "CUR_COMISSION,DATE) VALUES (?10,?1,?2,?3,?4,?5,?6,?7,?8,?9)"));
-    bindValues(statement, record);
-    statement.bind(10, record.ID);
-    statement.execDML();
+    DailyInputInsert().insert(record);
     return record.ID;
+}
+
+DailyInputInsert::DailyInputInsert()
+    : m_statement(SharedDb().compileStatement(QStringLiteral(
+          "INSERT INTO DAILYINPUT (ID,OPERID,ACCFROM,ACCTO,OPERTYPE,VALUE,OBSERVATIONS,"
+          "CUR_EXCHANGE,CUR_COMISSION,DATE) VALUES (?10,?1,?2,?3,?4,?5,?6,?7,?8,?9)")))
+{
+}
+
+void DailyInputInsert::insert(const DailyInputRecord &record)
+{
+    bindValues(m_statement, record);
+    m_statement.bind(10, record.ID);
+    m_statement.execDML();
 }
 
 void UpdateDailyInput(const DailyInputRecord &record)

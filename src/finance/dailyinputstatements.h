@@ -1,8 +1,7 @@
 #pragma once
 
+#include "data/cppsqlite3.h"
 #include "finance/dailyinputrecord.h"
-
-class CppSQLite3Query;
 
 // Statements on DAILYINPUT through the shared connection. User texts are bound, amounts are
 // stored rounded to 5 decimals; database errors pass to the caller.
@@ -14,6 +13,19 @@ void UpdateDailyInput(const DailyInputRecord &record);
 // Fills every field but ID from the row of `id`; a missing row gives the NULL defaults.
 void ReadDailyInput(int id, DailyInputRecord &record);
 void DeleteDailyInput(int id);
+
+// The insert of InsertDailyInput compiled once, for many rows whose identifiers the caller
+// has taken.
+class DailyInputInsert
+{
+  public:
+    DailyInputInsert();
+    // Inserts the record with its own ID.
+    void insert(const DailyInputRecord &record);
+
+  private:
+    CppSQLite3Statement m_statement;
+};
 
 // Reads DAILYINPUT rows of a "SELECT *" cursor, resolving the column names once.
 class DailyInputRowReader
