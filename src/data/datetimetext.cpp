@@ -35,8 +35,11 @@ bool separatorsInPlace(const QString &text)
 QString FormatDateTimeText(const QDateTime &moment)
 {
     const QDateTime local = moment.toLocalTime();
-    const QDate date = local.date();
-    const QTime time = local.time();
+    return FormatDateTimeText(local.date(), local.time());
+}
+
+QString FormatDateTimeText(QDate date, QTime time)
+{
     return QString::asprintf("%04d-%02d-%02d %02d:%02d", date.year(), date.month(), date.day(),
                              time.hour(), time.minute());
 }

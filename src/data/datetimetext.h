@@ -11,6 +11,8 @@ inline constexpr char kOpenLowerBound[] = "0000-00-00 00:00";
 inline constexpr char kOpenUpperBound[] = "9999-99-99 99:99";
 
 QString FormatDateTimeText(const QDateTime &moment);
+// A date and time as a clock shows them, in the same form, without a time-zone conversion.
+QString FormatDateTimeText(QDate date, QTime time);
 // No value for a text that is not a real local date and time in that form (year before 1900,
 // month, day, hour or minute out of range, a non-digit where a digit belongs, too short).
 // Characters after the minute are ignored. A time skipped by a daylight-saving change reads as

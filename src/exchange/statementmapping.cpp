@@ -3,8 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include <QDateTime>
-
 #include "data/datetimetext.h"
 #include "exchange/statementamount.h"
 
@@ -89,7 +87,7 @@ QString ReadMoment(const StatementColumns &columns, const QStringList &fields, Q
         }
         time = *read;
     }
-    return FormatDateTimeText(QDateTime(*date, time));
+    return FormatDateTimeText(*date, time);
 }
 
 StatementLine MapRecord(const CsvRecord &record, const StatementColumns &columns,
