@@ -38,6 +38,8 @@ CTreePicker::CTreePicker(QWidget *parent)
     m_tree->installEventFilter(this);
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
+    // A label reaches its buddy only when the buddy itself takes focus.
+    setFocusPolicy(m_edit->focusPolicy());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,7 @@ class TestTreePicker : public QObject
     void shortcuts();
     void shortcutsAlsoReachTheWindow_data();
     void shortcutsAlsoReachTheWindow();
+    void labelMnemonicFocusesThePicker();
     void escapeClosesThePopupWithoutPicking();
     void enterAndClickPick();
     void searchButtonAsks();
@@ -150,6 +151,23 @@ void TestTreePicker::shortcutsAlsoReachTheWindow()
     const bool mnemonic = qtModifiers == Qt::AltModifier;
     QCOMPARE(other->hasFocus(), mnemonic);
     QCOMPARE(windowShortcuts, mnemonic ? 0 : 1);
+}
+
+void TestTreePicker::labelMnemonicFocusesThePicker()
+{
+    QWidget window;
+    m_picker->setParent(&window);
+    const auto giveBack = qScopeGuard([this] { m_picker->setParent(nullptr); });
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    auto *label = new QLabel(QStringLiteral("&Account:"), &window);
+    label->move(0, 80);
+    label->setBuddy(m_picker);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(m_picker->findChild<QLineEdit *>(QStringLiteral("pickerText"))->hasFocus());
 }
 
 void TestTreePicker::escapeClosesThePopupWithoutPicking()
