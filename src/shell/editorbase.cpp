@@ -2,7 +2,6 @@
 
 #include <QFormLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "shell/buttonstyle.h"
@@ -30,13 +29,7 @@ CEditorBase::CEditorBase(const QString &caption, int helpTopic, QWidget *parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    // The dialog is modal and blocks the frame's help window, so it opens one of its own.
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this, helpTopic] {
-        auto *window = new CHelpWindow(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->showTopic(helpTopic);
-    });
+    AddHelpShortcut(this, helpTopic);
 
     connect(m_ok, &QPushButton::clicked, this, &CEditorBase::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CEditorBase::reject);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@ constexpr std::array kPages{
     HelpPage{131205, "currencies.html"}, HelpPage{131206, "currencyeditor.html"},
     HelpPage{131207, "accounts.html"},   HelpPage{131208, "accounteditor.html"},
     HelpPage{131209, "dailyinput.html"}, HelpPage{131217, "statistics.html"},
+    HelpPage{131300, "csvimport.html"},
 };
 
 } // namespace
@@ -76,4 +78,14 @@ void CHelpWindow::showTopic(int topic)
 QString CHelpWindow::currentPage() const
 {
     return m_browser->source().toString();
+}
+
+void AddHelpShortcut(QWidget *dialog, int topic)
+{
+    auto *help = new QShortcut(QKeySequence::HelpContents, dialog);
+    QObject::connect(help, &QShortcut::activated, dialog, [dialog, topic] {
+        auto *window = new CHelpWindow(dialog);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->showTopic(topic);
+    });
 }

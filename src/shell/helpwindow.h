@@ -24,3 +24,7 @@ class CHelpWindow : public QWidget
   private:
     QTextBrowser *m_browser;
 };
+
+// F1 in the modal `dialog` opens a help window of its own at `topic`, since the dialog blocks
+// the frame's.
+void AddHelpShortcut(QWidget *dialog, int topic);
