@@ -1,6 +1,7 @@
 #include <clocale>
 
 #include "app/datafilecommands.h"
+#include "app/exchangecommands.h"
 #include "app/ledgoraapp.h"
 #include "app/screentable.h"
 #include "app/startup.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     CMainFrame window(CreateScreen);
     window.setWindowTitle(LoadText(128));
     ConnectDataFileCommands(window);
+    new ExchangeCommands(window);
     auto *tray = new CTrayNot(window, QCoreApplication::arguments().mid(1).join(u' '));
     tray->showAtStart();
     App().mainWindowShown = true;

@@ -156,6 +156,11 @@ constexpr std::array kTexts{
     NumberedText{3001, "Open existing file\nOpen file"},
     NumberedText{3002, "Saves the file in the selected location. Changes will be saved in new "
                        "location\nSave as"},
+    // Exchange panel
+    NumberedText{3100, "Exchange"},
+    NumberedText{3101, "Reads the lines of a bank's CSV statement into operations between your "
+                       "accounts\nImport CSV"},
+    NumberedText{3102, "Import CSV..."},
     // Entry list view modes and tray menu
     NumberedText{32772, "&Large Icons"},
     NumberedText{32773, "Small &Icons"},

@@ -65,6 +65,41 @@ int FirstColumn(const std::vector<ColumnShape> &shapes, const auto &accepts)
     return -1;
 }
 
+// One signed amount column, or debit and credit when the header names both.
+void GuessAmountColumns(StatementColumns &columns, const std::vector<ColumnShape> &shapes,
+                        const QStringList &names)
+{
+    const auto isAmount = [&columns](int column, const ColumnShape &s) {
+        return column != columns.date && column != columns.time && s.filled > 0 &&
+               s.amounts == s.filled && s.signedOrDecimal > 0;
+    };
+    columns.debit = FirstColumn(shapes, [&](int column, const ColumnShape &s) {
+        return isAmount(column, s) && HeaderNames(names.value(column), kDebitNames);
+    });
+    columns.credit = FirstColumn(shapes, [&](int column, const ColumnShape &s) {
+        return isAmount(column, s) && HeaderNames(names.value(column), kCreditNames);
+    });
+    if (columns.debit < 0 || columns.credit < 0) {
+        columns.debit = columns.credit = -1;
+        columns.amount = FirstColumn(shapes, isAmount);
+    }
+}
+
+// Of the columns not chosen yet, the one with the longest texts; -1 when none holds text.
+int LongestTextColumn(const StatementColumns &columns, const std::vector<ColumnShape> &shapes)
+{
+    const QList<int> used{columns.date, columns.time, columns.amount, columns.debit,
+                          columns.credit};
+    int longest = -1;
+    for (int column = 0; column < int(shapes.size()); ++column) {
+        const double length = shapes[size_t(column)].textLength;
+        if (!used.contains(column) && length > 0 &&
+            (longest < 0 || length > shapes[size_t(longest)].textLength))
+            longest = column;
+    }
+    return longest;
+}
+
 } // namespace
 
 std::vector<const CsvRecord *> StatementDataRecords(const std::vector<CsvRecord> &records,
@@ -97,9 +132,8 @@ StatementColumns GuessStatementColumns(const std::vector<CsvRecord> &records, bo
 {
     std::vector<const CsvRecord *> data = StatementDataRecords(records, header);
     data.resize(std::min(data.size(), kSampleRecords));
-    const std::vector<const CsvRecord *> headerRecord = StatementDataRecords(records, false);
-    const QStringList names =
-        header && !headerRecord.empty() ? headerRecord.front()->fields : QStringList();
+    const std::vector<const CsvRecord *> first = StatementDataRecords(records, false);
+    const QStringList names = header && !first.empty() ? first.front()->fields : QStringList();
     int columnCount = 0;
     for (const CsvRecord *record : data)
         columnCount = std::max(columnCount, int(record->fields.size()));
@@ -113,40 +147,15 @@ StatementColumns GuessStatementColumns(const std::vector<CsvRecord> &records, bo
     columns.time = FirstColumn(shapes, [&columns](int column, const ColumnShape &s) {
         return column != columns.date && s.filled > 0 && s.times == s.filled;
     });
-    const auto isAmount = [&columns](int column, const ColumnShape &s) {
-        return column != columns.date && column != columns.time && s.filled > 0 &&
-               s.amounts == s.filled && s.signedOrDecimal > 0;
-    };
-    columns.debit = FirstColumn(shapes, [&](int column, const ColumnShape &s) {
-        return isAmount(column, s) && HeaderNames(names.value(column), kDebitNames);
-    });
-    columns.credit = FirstColumn(shapes, [&](int column, const ColumnShape &s) {
-        return isAmount(column, s) && HeaderNames(names.value(column), kCreditNames);
-    });
-    if (columns.debit < 0 || columns.credit < 0) {
-        columns.debit = columns.credit = -1;
-        columns.amount = FirstColumn(shapes, isAmount);
-    }
-    const QList<int> amountColumns{columns.amount, columns.debit, columns.credit};
+    GuessAmountColumns(columns, shapes, names);
     QStringList amountCells;
-    for (int column : amountColumns)
+    for (int column : {columns.amount, columns.debit, columns.credit})
         amountCells << ColumnCells(data, column);
     columns.decimalSeparator = DetectDecimalSeparator(amountCells, separator == u';' ? u',' : u'.');
-
-    int textColumn = -1;
-    for (int column = 0; column < columnCount; ++column) {
-        const bool used =
-            column == columns.date || column == columns.time || amountColumns.contains(column);
-        if (!used && (textColumn < 0 ||
-                      shapes[size_t(column)].textLength > shapes[size_t(textColumn)].textLength))
-            textColumn = column;
-    }
-    if (textColumn >= 0 && shapes[size_t(textColumn)].textLength > 0)
-        columns.text << textColumn;
-    if (columns.date >= 0) {
-        const auto likely = LikelyDateFormats(ColumnCells(data, columns.date));
-        if (!likely.empty())
-            columns.dateFormat = likely.front();
-    }
+    if (const int text = LongestTextColumn(columns, shapes); text >= 0)
+        columns.text << text;
+    const auto likely = LikelyDateFormats(ColumnCells(data, columns.date));
+    if (!likely.empty())
+        columns.dateFormat = likely.front();
     return columns;
 }

@@ -45,6 +45,12 @@ bool IsFileCommand(int command)
     return command >= 3000 && command <= 3002;
 }
 
+// The commands of the "Exchange" panel (number 3100).
+bool IsExchangeCommand(int command)
+{
+    return command > 3100 && command < 3200;
+}
+
 // Restores the cursor however the look switch ends.
 struct WaitCursor
 {
@@ -107,6 +113,10 @@ void CMainFrame::runCommand(int command)
     }
     if (IsFileCommand(command)) {
         emit fileCommandRequested(command);
+        return;
+    }
+    if (IsExchangeCommand(command)) {
+        emit exchangeCommandRequested(command);
         return;
     }
     for (const FrameCommand &entry : kCommands) {

@@ -12,6 +12,7 @@
 #include "exchange/statementimport.h"
 #include "exchange/statementmapping.h"
 #include "exchange/statementprofile.h"
+#include "exchange/statementsession.h"
 #include "finance/dailyinputstatements.h"
 #include "testdatafile.h"
 
@@ -41,6 +42,7 @@ class TestStatement : public QObject
     void importStoresTickedLines();
     void failedImportStoresNothing();
     void profiles();
+    void sessionTakesTheFittingProfile();
 };
 
 namespace {
@@ -478,6 +480,37 @@ void TestStatement::profiles()
     QCOMPARE(BankStatementProfile(read, 11)->columns.amount, 2);
     QVERIFY(!BankStatementProfile(read, 99));
     QVERIFY(StatementProfilesFromText(QStringLiteral("not json")).empty());
+}
+
+void TestStatement::sessionTakesTheFittingProfile()
+{
+    const QString fixture = QStringLiteral(FIXTURES "/semicolon-windows1252.csv");
+    StatementSession fresh;
+    QString error;
+    QVERIFY(fresh.load(fixture, {}, error));
+    QCOMPARE(fresh.columns.amount, 3);
+    QVERIFY(!fresh.dateFormatChosen);
+    QCOMPARE(fresh.columnNames().value(1), QStringLiteral("Empfänger"));
+
+    // What a person chose for this bank's files comes back with the next file of its kind.
+    StatementProfile chosen = fresh.profile();
+    chosen.columns.text = {1, 2};
+    chosen.accounts = kAccounts;
+    StatementSession next;
+    QVERIFY(next.load(fixture, {chosen}, error));
+    QCOMPARE(next.columns.text, (QList<int>{1, 2}));
+    QCOMPARE(next.accounts.moneyOut, kExpense);
+    QVERIFY(next.dateFormatChosen);
+
+    // Another separator gives other columns: they are guessed again.
+    next.setFormat({TextEncoding::Windows1252, u',', true});
+    QCOMPARE(next.columns.amount, -1);
+    QCOMPARE(next.columnCount(), 2);
+    next.setFormat({TextEncoding::Windows1252, u';', true});
+    QCOMPARE(next.columns.amount, 3);
+
+    QVERIFY(!next.load(QStringLiteral(FIXTURES "/missing.csv"), {}, error));
+    QVERIFY(error.startsWith(QStringLiteral("The file cannot be read")));
 }
 
 QTEST_GUILESS_MAIN(TestStatement)
