@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kImportCsvCommand = 3101;
 constexpr auto kProfilesSetting = "CsvImportProfiles";
 constexpr int kDailyInputCode = 10;
 
@@ -16,30 +17,27 @@ std::vector<StatementProfile> StoredProfiles()
     return StatementProfilesFromText(Workspace::value(QLatin1String(kProfilesSetting)).toString());
 }
 
-} // namespace
-
-ExchangeCommands::ExchangeCommands(CMainFrame &frame) : QObject(&frame), m_frame(frame)
+void ImportCsv(CMainFrame &frame)
 {
-    connect(&frame, &CMainFrame::exchangeCommandRequested, this, &ExchangeCommands::run);
-}
-
-void ExchangeCommands::run(int command)
-{
-    if (command == kImportCsvCommand)
-        importCsv();
-}
-
-void ExchangeCommands::importCsv()
-{
-    CFrmCsvImport dialog(StoredProfiles(), &m_frame);
+    CFrmCsvImport dialog(StoredProfiles(), &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::vector<StatementProfile> profiles = StoredProfiles();
     RememberStatementProfile(profiles, dialog.profile());
     Workspace::setValue(QLatin1String(kProfilesSetting), StatementProfilesText(profiles));
     // The screen shown read its rows before the import.
-    if (m_frame.navigationTree()->selectedCode() == kDailyInputCode)
-        m_frame.ShowDataFile(App().currentDataFile);
+    if (frame.navigationTree()->selectedCode() == kDailyInputCode)
+        frame.ShowDataFile(App().currentDataFile);
     else
-        m_frame.navigationTree()->selectEntry(kDailyInputCode);
+        frame.navigationTree()->selectEntry(kDailyInputCode);
+}
+
+} // namespace
+
+void ConnectExchangeCommands(CMainFrame &frame)
+{
+    QObject::connect(&frame, &CMainFrame::exchangeCommandRequested, &frame, [&frame](int command) {
+        if (command == kImportCsvCommand)
+            ImportCsv(frame);
+    });
 }

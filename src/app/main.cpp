@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     CMainFrame window(CreateScreen);
     window.setWindowTitle(LoadText(128));
     ConnectDataFileCommands(window);
-    new ExchangeCommands(window);
+    ConnectExchangeCommands(window);
     auto *tray = new CTrayNot(window, QCoreApplication::arguments().mid(1).join(u' '));
     tray->showAtStart();
     App().mainWindowShown = true;

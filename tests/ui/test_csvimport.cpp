@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
 #include "app/exchangecommands.h"
+#include "app/filechooser.h"
 #include "app/workspace.h"
 #include "exchange/statementprofile.h"
 #include "exchange/ui/csvaccountspage.h"
@@ -115,7 +117,7 @@ void TestCsvImport::init()
         "VALUES (5,0,1,3,0,54.3,'typed in by hand','2024-05-03 17:45')",
     });
     m_frame = std::make_unique<CMainFrame>(ScreenFactory());
-    new ExchangeCommands(*m_frame);
+    ConnectExchangeCommands(*m_frame);
     m_frame->show();
     m_frame->navigationTree()->selectEntry(kAccountsEntry);
 }
@@ -146,8 +148,12 @@ void TestCsvImport::importWith(const std::function<void(CFrmCsvImport &)> &steps
 void TestCsvImport::importsStatementAndShowsDailyInput()
 {
     const QString path = writeStatement(QStringLiteral("may.csv"), kStatement);
-    importWith([path](CFrmCsvImport &dialog) {
-        dialog.filePage()->loadFile(path);
+    SetFileChooser([path](const FileDialogRequest &request) {
+        return request.kind == FileDialogRequest::Open ? path : QString();
+    });
+    const auto chooseAgain = qScopeGuard([] { SetFileChooser({}); });
+    importWith([](CFrmCsvImport &dialog) {
+        clickButton(dialog, "browse");
         QCOMPARE(field<QComboBox>(dialog, "encoding")->currentText(),
                  QStringLiteral("Windows-1252"));
         QCOMPARE(field<QComboBox>(dialog, "separator")->currentIndex(), 1);

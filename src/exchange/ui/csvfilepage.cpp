@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/filechooser.h"
 #include "exchange/statementsession.h"
 
 namespace {
@@ -129,9 +129,12 @@ bool CsvFilePage::isComplete() const
 
 void CsvFilePage::browse()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Bank statement"), QFileInfo(m_path->text()).path(),
-                                     tr("CSV files (*.csv *.txt);;All files (*)"));
+    FileDialogRequest request;
+    request.title = tr("Bank statement");
+    request.filters = tr("CSV files (*.csv *.txt);;All files (*)");
+    if (!m_path->text().isEmpty())
+        request.folder = QFileInfo(m_path->text()).path();
+    const QString path = ChooseFile(request);
     if (!path.isEmpty())
         loadFile(path);
 }
