@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -132,8 +133,7 @@ void CsvFilePage::browse()
     FileDialogRequest request;
     request.title = tr("Bank statement");
     request.filters = tr("CSV files (*.csv *.txt);;All files (*)");
-    if (!m_path->text().isEmpty())
-        request.folder = QFileInfo(m_path->text()).path();
+    request.folder = m_path->text().isEmpty() ? QDir::homePath() : QFileInfo(m_path->text()).path();
     const QString path = ChooseFile(request);
     if (!path.isEmpty())
         loadFile(path);
