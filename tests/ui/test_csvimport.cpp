@@ -119,6 +119,8 @@ void TestCsvImport::init()
     m_frame = std::make_unique<CMainFrame>(ScreenFactory());
     ConnectExchangeCommands(*m_frame);
     m_frame->show();
+    // The frame opens "Daily input" by itself shortly after it starts; then another screen.
+    QTRY_COMPARE(m_frame->navigationTree()->selectedCode(), kDailyInputEntry);
     m_frame->navigationTree()->selectEntry(kAccountsEntry);
 }
 

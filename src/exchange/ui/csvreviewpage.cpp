@@ -109,7 +109,6 @@ bool CsvReviewPage::validatePage()
         ShowMessageBox(result.error, QString(), 0);
         return false;
     }
-    m_stored = result.stored;
     return true;
 }
 

@@ -24,10 +24,7 @@ class CsvReviewPage : public QWizardPage
     bool isComplete() const override;
     bool validatePage() override;
 
-    QTableView *view() const { return m_view; }
     StatementReviewModel *model() const { return m_model; }
-    // The lines stored by the last import.
-    int storedCount() const { return m_stored; }
 
   private:
     void showSummary();
@@ -38,5 +35,4 @@ class CsvReviewPage : public QWizardPage
     QTableView *m_view;
     QLabel *m_summary;
     QProgressBar *m_progress;
-    int m_stored = 0;
 };

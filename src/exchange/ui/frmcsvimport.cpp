@@ -25,8 +25,3 @@ CFrmCsvImport::CFrmCsvImport(std::vector<StatementProfile> profiles, QWidget *pa
     resize(1000, 640);
     AddHelpShortcut(this, kHelpTopic);
 }
-
-int CFrmCsvImport::storedCount() const
-{
-    return m_review->storedCount();
-}

@@ -26,13 +26,10 @@ class CFrmCsvImport : public QWizard
     explicit CFrmCsvImport(std::vector<StatementProfile> profiles, QWidget *parent = nullptr);
 
     CsvFilePage *filePage() const { return m_file; }
-    CsvColumnsPage *columnsPage() const { return m_columns; }
     CsvAccountsPage *accountsPage() const { return m_accounts; }
     CsvReviewPage *reviewPage() const { return m_review; }
     // The choices of the statement imported; meaningful once the dialog was accepted.
     StatementProfile profile() const { return m_session.profile(); }
-    // The operations the import stored.
-    int storedCount() const;
 
   private:
     std::vector<StatementProfile> m_profiles;
