@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/gridcellsource.h"
+
 CGridModel::CGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
 }
@@ -67,9 +69,17 @@ void CGridModel::repaintAll()
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void CGridModel::setCellSource(GridCellSource *source)
+{
+    beginResetModel();
+    dropRows();
+    m_source = source;
+    endResetModel();
+}
+
 int CGridModel::appendRow(const QStringList &cells, bool shown)
 {
-    const int columns = int(m_headers.size());
+    const int columns = m_source ? 0 : int(m_headers.size());
     for (int c = 0; c < columns; ++c)
         m_cells.push_back(c < cells.size() ? cells[c] : QString());
     m_hidden.push_back(!shown);
@@ -94,9 +104,13 @@ void CGridModel::removeDataRow(int row)
     const int viewRow = viewRowOf(row);
     if (viewRow >= 0)
         beginRemoveRows(QModelIndex(), viewRow, viewRow);
-    const auto columns = std::ptrdiff_t(m_headers.size());
-    const auto first = m_cells.begin() + (row - 1) * columns;
-    m_cells.erase(first, first + columns);
+    if (m_source) {
+        m_source->removeRow(row);
+    } else {
+        const auto columns = std::ptrdiff_t(m_headers.size());
+        const auto first = m_cells.begin() + (row - 1) * columns;
+        m_cells.erase(first, first + columns);
+    }
     m_hidden.erase(m_hidden.begin() + (row - 1));
     --m_rowCount;
     // Rows after the removed one move up by one number.
@@ -124,21 +138,22 @@ void CGridModel::dropRows()
     m_indexStale = false;
 }
 
-const QString &CGridModel::cellText(int row, int column) const
+QString CGridModel::cellText(int row, int column) const
 {
-    static const QString none;
     if (column < 0 || column >= int(m_headers.size()))
-        return none;
+        return QString();
     if (row == 0)
         return m_headers[column];
     if (!validDataRow(row))
-        return none;
+        return QString();
+    if (m_source)
+        return m_source->cellText(row, column);
     return m_cells[std::size_t(row - 1) * m_headers.size() + column];
 }
 
 void CGridModel::setCellText(int row, int column, const QString &text)
 {
-    if (!validDataRow(row) || column < 0 || column >= int(m_headers.size()))
+    if (m_source || !validDataRow(row) || column < 0 || column >= int(m_headers.size()))
         return;
     m_cells[std::size_t(row - 1) * m_headers.size() + column] = text;
     const int viewRow = viewRowOf(row);
@@ -146,12 +161,21 @@ void CGridModel::setCellText(int row, int column, const QString &text)
         emit dataChanged(index(viewRow, column), index(viewRow, column));
 }
 
+void CGridModel::rowChanged(int row)
+{
+    const int viewRow = viewRowOf(row);
+    if (viewRow >= 0 && columnCount() > 0)
+        emit dataChanged(index(viewRow, 0), index(viewRow, columnCount() - 1));
+}
+
 QStringList CGridModel::rowCells(int row) const
 {
     if (!validDataRow(row))
         return {};
-    const auto first = m_cells.begin() + std::ptrdiff_t(row - 1) * m_headers.size();
-    return QStringList(first, first + m_headers.size());
+    QStringList cells;
+    for (int c = 0; c < int(m_headers.size()); ++c)
+        cells << cellText(row, c);
+    return cells;
 }
 
 bool CGridModel::isRowShown(int row) const

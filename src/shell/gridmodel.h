@@ -6,10 +6,13 @@
 #include <QColor>
 #include <QStringList>
 
+class GridCellSource;
+
 // The cells of a list grid. Rows are numbered as the forms see them: row 0 is the header, data
 // rows start at 1. A data row is shown or hidden; the model exposes only the shown rows to its
 // view, through an index vector, so hiding half of a million rows is one linear pass and one
-// reset. Bulk changes go inside a Batch, which rebuilds the index once at its end.
+// reset. Bulk changes go inside a Batch, which rebuilds the index once at its end. The model
+// stores the cell texts itself, or asks a GridCellSource for them.
 class CGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -39,13 +42,20 @@ class CGridModel : public QAbstractTableModel
 
     int dataRowCount() const { return m_rowCount; }
     int shownRowCount() const { return int(m_shown.size()); }
-    // Appends a data row (missing cells are empty) and returns its row number.
-    int appendRow(const QStringList &cells, bool shown = true);
+    // From now on the cells come from `source` (which must outlive the model) instead of stored
+    // texts; drops every data row. nullptr goes back to stored texts.
+    void setCellSource(GridCellSource *source);
+    // Appends a data row (missing cells are empty) and returns its row number. With a cell
+    // source the texts are not kept: the source gives the row's cells.
+    int appendRow(const QStringList &cells = {}, bool shown = true);
+    // Tells the view that the source changed the cells of a row.
+    void rowChanged(int row);
     void removeDataRow(int row);
     void clearRows();
 
     // Row 0 gives the header texts; a row or column outside the grid gives the empty text.
-    const QString &cellText(int row, int column) const;
+    QString cellText(int row, int column) const;
+    // Ignored with a cell source.
     void setCellText(int row, int column, const QString &text);
     // Every cell of a data row, column 0 first.
     QStringList rowCells(int row) const;
@@ -70,8 +80,9 @@ class CGridModel : public QAbstractTableModel
     bool validDataRow(int row) const { return row >= 1 && row <= m_rowCount; }
 
     QStringList m_headers;
+    GridCellSource *m_source = nullptr;
     std::vector<Qt::Alignment> m_alignments;
-    std::vector<QString> m_cells; // row-major, data row r at (r - 1) * column count
+    std::vector<QString> m_cells; // without a source: row-major, row r at (r - 1) * columns
     std::vector<char> m_hidden;   // per data row
     std::vector<int> m_shown;     // the shown data rows, ascending
     int m_rowCount = 0;

@@ -6,6 +6,7 @@
 #include "data/appvalues.h"
 #include "fakeformhost.h"
 #include "shell/formlayout.h"
+#include "shell/gridcellsource.h"
 #include "shell/gridmodel.h"
 #include "shell/gridstyle.h"
 #include "shell/gridview.h"
@@ -21,6 +22,7 @@ class TestGrid : public QObject
     void modelPassesTheTesterThroughEveryChange();
     void hiddenRowsLeaveTheViewAndKeepTheirNumbers();
     void removingARowRenumbersTheRest();
+    void cellsFromASourceFollowItsRows();
     void freshGridUnderBlueLook();
     void rowTints_data();
     void rowTints();
@@ -72,6 +74,56 @@ void TestGrid::modelPassesTheTesterThroughEveryChange()
     model.repaintAll();
     model.clearRows();
     QCOMPARE(model.rowCount(), 0);
+}
+
+namespace {
+
+// Rows kept outside the grid: the cells are made from them when asked for.
+class NumberRows : public GridCellSource
+{
+  public:
+    QList<int> numbers;
+
+    QString cellText(int row, int column) const override
+    {
+        if (row < 1 || row > numbers.size())
+            return QString();
+        const int number = numbers[row - 1];
+        return column == 0 ? QString::number(number) : QStringLiteral("n%1").arg(number * column);
+    }
+    void removeRow(int row) override { numbers.removeAt(row - 1); }
+};
+
+} // namespace
+
+void TestGrid::cellsFromASourceFollowItsRows()
+{
+    NumberRows rows;
+    CGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setColumns({"Id", "Text", "More"});
+    model.setCellSource(&rows);
+    rows.numbers = {10, 20, 30};
+    {
+        CGridModel::Batch batch(model);
+        for (int i = 0; i < 3; ++i)
+            model.appendRow();
+    }
+    QCOMPARE(model.rowCells(2), QStringList({"20", "n20", "n40"}));
+    QCOMPARE(model.cellText(0, 1), QStringLiteral("Text"));
+
+    model.setCellText(2, 1, QStringLiteral("ignored"));
+    QCOMPARE(model.cellText(2, 1), QStringLiteral("n20"));
+    rows.numbers[1] = 21;
+    model.rowChanged(2);
+    QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("n21"));
+
+    model.setRowShown(1, false);
+    model.removeDataRow(2);
+    QCOMPARE(rows.numbers, QList<int>({10, 30}));
+    QCOMPARE(model.dataRowCount(), 2);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("30"));
 }
 
 void TestGrid::hiddenRowsLeaveTheViewAndKeepTheirNumbers()
