@@ -1,10 +1,13 @@
 #include "shell/listformbase.h"
 
-#include <QHBoxLayout>
+#include <functional>
+
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStyle>
 
 #include "data/stringtable.h"
@@ -22,41 +25,58 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kTopLineHeight = 26;
-constexpr int kGridTop = kMargin + kTopLineHeight + 6;
+constexpr int kGridGap = 6; // between the filter lines and the grid
 // The grid's width before the form has a size of its own.
 constexpr int kStartGridWidth = 400;
 constexpr QSize kButtonSize(96, 28);
 constexpr int kButtonSpacing = 6;
 constexpr int kConfirmCaption = 346;
 
-QPushButton *commandButton(const QString &text, const QString &name, int index, QWidget *parent)
+QPushButton *commandButton(const QString &text, const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->resize(kButtonSize);
-    button->move(0, kGridTop + index * (kButtonSize.height() + kButtonSpacing));
     return button;
+}
+
+QHBoxLayout *newFilterLine(QVBoxLayout *lines)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(line);
+    return line;
+}
+
+// A key that stands for a button acts only while the button is there to be clicked.
+void clickIfShown(QPushButton *button)
+{
+    if (!button->isHidden() && button->isEnabled())
+        button->click();
 }
 
 } // namespace
 
 CListFormBase::CListFormBase(FormHost &host, QWidget *parent)
     : CFormBase(host, parent), m_topLine(new QWidget(this)),
-      m_topLayout(new QHBoxLayout(m_topLine)), m_search(new QLineEdit(m_topLine)),
-      m_grid(new CGridView(this)), m_add(commandButton(tr("&Add"), QStringLiteral("add"), 0, this)),
-      m_modify(commandButton(tr("&Modify"), QStringLiteral("modify"), 1, this)),
-      m_delete(commandButton(tr("&Delete"), QStringLiteral("delete"), 2, this)),
-      m_print(commandButton(tr("&Print"), QStringLiteral("print"), 3, this))
+      m_topLayout(new QVBoxLayout(m_topLine)), m_search(new QLineEdit(m_topLine)),
+      m_grid(new CGridView(this)), m_add(commandButton(tr("&Add"), QStringLiteral("add"), this)),
+      m_modify(commandButton(tr("&Modify"), QStringLiteral("modify"), this)),
+      m_delete(commandButton(tr("&Delete"), QStringLiteral("delete"), this)),
+      m_print(commandButton(tr("&Print"), QStringLiteral("print"), this))
 {
     m_topLayout->setContentsMargins(0, 0, 0, 0);
+    m_topLayout->setSpacing(0);
     auto *searchLabel = new QLabel(tr("&Search:"), m_topLine);
     searchLabel->setBuddy(m_search);
     m_search->setObjectName(QStringLiteral("search"));
-    m_topLayout->addWidget(searchLabel);
-    m_topLayout->addWidget(m_search, 1);
+    QHBoxLayout *first = filterLine(0);
+    first->addWidget(searchLabel);
+    first->addWidget(m_search, 1);
 
     // Until the first resize the controls stand where a form of 640 by 400 pixels has them.
-    m_grid->setGeometry(kMargin, kGridTop, kStartGridWidth, 300);
+    m_grid->setGeometry(kMargin, gridTop(), kStartGridWidth, 300);
+    placeButtonsBelowFilters();
     resize(640, 400);
 
     connect(m_search, &QLineEdit::textChanged, this, &CListFormBase::applyFilter);
@@ -65,6 +85,30 @@ CListFormBase::CListFormBase(FormHost &host, QWidget *parent)
     connect(m_delete, &QPushButton::clicked, this, &CListFormBase::deleteFocusRecord);
     connect(m_print, &QPushButton::clicked, this, &CListFormBase::printGrid);
     connect(m_grid, &CGridView::rowActivated, this, &CListFormBase::modifyRecord);
+    addKeys();
+}
+
+void CListFormBase::addKeys()
+{
+    struct Key
+    {
+        QKeySequence sequence;
+        QWidget *scope; // the key works while the focus is inside it
+        std::function<void()> action;
+    };
+    const Key keys[] = {
+        {Qt::Key_Insert, this, [this] { clickIfShown(m_add); }},
+        {Qt::Key_Return, m_grid, [this] { clickIfShown(m_modify); }},
+        {Qt::Key_Enter, m_grid, [this] { clickIfShown(m_modify); }},
+        {QKeySequence::Delete, m_grid, [this] { clickIfShown(m_delete); }},
+        {QKeySequence::Find, this, [this] { m_search->setFocus(Qt::ShortcutFocusReason); }},
+    };
+    for (const Key &key : keys) {
+        auto *shortcut = new QShortcut(key.sequence, key.scope);
+        shortcut->setContext(key.scope == this ? Qt::WidgetWithChildrenShortcut
+                                               : Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, key.action);
+    }
 }
 
 void CListFormBase::startView(int argument)
@@ -92,6 +136,7 @@ void CListFormBase::startView(int argument)
     if (startWidths > 0 && inside > 0)
         ScaleGridColumns(m_utils, m_grid, m_grid->width(),
                          int(qint64(startWidths) * m_grid->width() / inside));
+    host().showProcessing();
     {
         CGridModel::Batch batch(*m_grid->grid());
         fillRows();
@@ -122,17 +167,24 @@ void CListFormBase::filterRow(int row)
 
 void CListFormBase::applyFilter()
 {
+    takeFilterState();
     {
         CGridModel::Batch batch(*m_grid->grid());
         for (int row = 1; row <= m_grid->grid()->dataRowCount(); ++row)
             filterRow(row);
     }
     afterCountChange();
+    filterApplied();
 }
 
 void CListFormBase::afterCountChange()
 {
     SelectFirstVisibleRow(m_utils, m_grid);
+    showCount();
+}
+
+void CListFormBase::showCount()
+{
     ShowFilteredRowCount(m_utils, host());
     ShowButtonsForRows(m_utils, m_modify, m_delete, m_print);
 }
@@ -152,19 +204,52 @@ void CListFormBase::putRecordRow(const QStringList &cells, bool isNew)
     filterRow(row);
     if (row == model->dataRowCount() && model->isRowShown(row))
         SelectGridRow(m_grid, row);
-    ShowFilteredRowCount(m_utils, host());
-    ShowButtonsForRows(m_utils, m_modify, m_delete, m_print);
+    showCount();
 }
 
-void CListFormBase::addFilterControl(const QString &label, QWidget *control)
+void CListFormBase::addFilterControl(const QString &label, QWidget *control, int line)
 {
-    auto *text = new QLabel(label, m_topLine);
-    text->setBuddy(control);
+    QHBoxLayout *row = filterLine(line);
+    QLabel *text = label.isEmpty() ? nullptr : new QLabel(label, m_topLine);
     control->setParent(m_topLine);
-    const int before = m_topLayout->count() - 2; // in front of "&Search:" and its field
-    m_topLayout->insertWidget(before, text);
-    m_topLayout->insertWidget(before + 1, control);
-    m_topLayout->insertSpacing(before + 2, kMargin);
+    // Line 0 ends with "&Search:" and its field; the others end with a stretch.
+    const int before = line == 0 ? row->count() - 2 : row->count() - 1;
+    int at = before;
+    if (text) {
+        text->setBuddy(control);
+        row->insertWidget(at++, text);
+    }
+    row->insertWidget(at++, control);
+    row->insertSpacing(at, kMargin);
+    if (line > 0) {
+        m_grid->move(m_grid->x(), gridTop());
+        placeButtonsBelowFilters();
+        layoutControls();
+    }
+}
+
+QHBoxLayout *CListFormBase::filterLine(int line)
+{
+    while (m_filterLines.size() <= line) {
+        m_filterLines.append(newFilterLine(m_topLayout));
+        if (m_filterLines.size() > 1)
+            m_filterLines.last()->addStretch(1);
+    }
+    return m_filterLines[line];
+}
+
+int CListFormBase::gridTop() const
+{
+    return kMargin + int(m_filterLines.size()) * kTopLineHeight + kGridGap;
+}
+
+void CListFormBase::placeButtonsBelowFilters()
+{
+    int y = gridTop();
+    for (QPushButton *button : {m_add, m_modify, m_delete, m_print}) {
+        button->move(button->x(), y);
+        y += kButtonSize.height() + kButtonSpacing;
+    }
 }
 
 void CListFormBase::setLowerWidget(QWidget *widget)
@@ -191,20 +276,29 @@ void CListFormBase::layoutControls()
         m_lower->setGeometry(area.x(), area.y() + upper + kMargin, area.width(),
                              area.height() - upper - kMargin);
     }
-    m_topLine->setGeometry(m_grid->x(), kMargin, m_grid->width(), kTopLineHeight);
+    m_topLine->setGeometry(m_grid->x(), kMargin, m_grid->width(),
+                           int(m_filterLines.size()) * kTopLineHeight);
     ScaleGridColumns(m_utils, m_grid, m_grid->width(), gridWidthBefore);
 }
 
 void CListFormBase::addRecord()
 {
     editRecord(0);
-    applyFilter();
+    editorClosed(true);
 }
 
 void CListFormBase::modifyRecord()
 {
-    if (m_grid->focusRow() > 0)
-        editRecord(m_grid->focusId());
+    if (m_grid->focusRow() < 1)
+        return;
+    editRecord(m_grid->focusId());
+    editorClosed(false);
+}
+
+void CListFormBase::editorClosed(bool added)
+{
+    if (added)
+        applyFilter();
 }
 
 void CListFormBase::deleteFocusRecord()

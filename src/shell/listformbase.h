@@ -8,6 +8,7 @@
 class CGridView;
 class QHBoxLayout;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 
 // One column of a list form's grid: its header, start width (0 hides it) and cell alignment.
@@ -21,7 +22,9 @@ struct GridColumn
 // The list screen every record kind shares: a top line of filters ending with "&Search:", the
 // grid, and the buttons "&Add", "&Modify", "&Delete", "&Print" in a column on the right. It
 // fills, filters, counts, lays out, recolours, deletes and prints; a screen describes only its
-// columns, rows, filter, editor and delete question.
+// columns, rows, filter, editor and delete question. The keys Insert, Enter (on a row) and
+// Delete (in the grid) act as the buttons they stand for while those are shown; Ctrl+F goes to
+// the search field.
 class CListFormBase : public CFormBase
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ class CListFormBase : public CFormBase
     void restyle() override;
 
     // Shows exactly the rows that pass rowPasses(), then selects the first, shows the count and
-    // shows or hides the buttons.
+    // shows or hides the buttons. Runs whenever the search text changes.
     void applyFilter();
     // After an editor saved: rewrites the focus row, or appends a new row, filters that row,
     // selects it when it is the last one and shown, and shows the count.
@@ -50,37 +53,53 @@ class CListFormBase : public CFormBase
     virtual QList<GridColumn> columns() const = 0;
     // Appends every record's row to the grid (the grid defers its index while this runs).
     virtual void fillRows() = 0;
+    // Reads the screen's filter controls once, before rowPasses() judges rows by them.
+    virtual void takeFilterState() {}
     // Whether a data row passes the screen's filters; by default the search text in any column
     // from 1 on.
     virtual bool rowPasses(int row) const;
+    // After a filter pass over every row, its count shown.
+    virtual void filterApplied() {}
     // Opens the screen's editor on a record, 0 for a new one.
     virtual void editRecord(int id) = 0;
+    // After the editor of "&Add" (`added`) or "&Modify" closed, saved or not; by default "&Add"
+    // filters every row again.
+    virtual void editorClosed(bool added);
     virtual QString deleteQuestion() const = 0;
     virtual void deleteRecord(int id) = 0;
     // After a deletion has left the grid, for screens that show the records elsewhere too.
     virtual void recordDeleted() {}
 
-    // Puts a labelled filter control on the top line, before the search field.
-    void addFilterControl(const QString &label, QWidget *control);
+    // Puts a filter control, after its label unless that is empty, on a line of filters above
+    // the grid: line 0 ends with the search field and the controls go before it; further lines
+    // are added as needed.
+    void addFilterControl(const QString &label, QWidget *control, int line = 0);
     // A widget that takes the lower half of the space the grid would fill (the accounts tree).
     void setLowerWidget(QWidget *widget);
     // Shows or hides one row by the filters, keeping the visible-row count.
     void filterRow(int row);
+    // Shows the count on the host and the buttons by it, after rows were shown or hidden.
+    void showCount();
 
     void resizeEvent(QResizeEvent *event) override;
 
   private:
+    QHBoxLayout *filterLine(int line);
+    int gridTop() const;
+    void placeButtonsBelowFilters();
     void layoutControls();
     void addRecord();
     void modifyRecord();
     void deleteFocusRecord();
     void printGrid();
     void afterCountChange();
+    void addKeys();
 
     CTreeUtils m_utils;
     int m_argument = 0;
     QWidget *m_topLine;
-    QHBoxLayout *m_topLayout;
+    QVBoxLayout *m_topLayout;
+    QList<QHBoxLayout *> m_filterLines;
     QLineEdit *m_search;
     CGridView *m_grid;
     QWidget *m_lower = nullptr;

@@ -59,6 +59,12 @@ class PeopleForm : public CListFormBase
 
     QList<Person> table;
 
+    // A filter control on a second line of filters.
+    void addLineFilter(QWidget *control)
+    {
+        addFilterControl(QStringLiteral("&Extra:"), control, 1);
+    }
+
     static QStringList cells(const Person &p) { return {QString::number(p.id), p.name, p.city}; }
 
   protected:
@@ -148,6 +154,9 @@ class TestListForm : public QObject
     void modifyRewritesTheFocusRow();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
+    void keysActAsTheButtons_data();
+    void keysActAsTheButtons();
+    void filterLinesPushTheGridAndButtonsDown();
     void restyleRecoloursTheGrid();
     void printHidesTheFormUntilThePreviewCloses();
 
@@ -343,6 +352,72 @@ void TestListForm::deleteAsksFirst()
     QCOMPARE(m_form->gridView()->grid()->dataRowCount(), left);
     QCOMPARE(m_host.rowCounts.last(), left);
     QCOMPARE(m_form->gridView()->findRowById(2) < 0, answer == 1);
+}
+
+void TestListForm::keysActAsTheButtons_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("inGrid"); // else the focus is in the search field
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("editorName"); // the editor opened on, "-" for none
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("Insert adds") << "" << true << QKeySequence(Qt::Key_Insert) << "" << 0;
+    QTest::newRow("Insert in the search field adds")
+        << "" << false << QKeySequence(Qt::Key_Insert) << "" << 0;
+    QTest::newRow("Enter modifies the row")
+        << "" << true << QKeySequence(Qt::Key_Return) << "Jones" << 0;
+    QTest::newRow("keypad Enter modifies")
+        << "" << true << QKeySequence(Qt::Key_Enter) << "Jones" << 0;
+    QTest::newRow("Enter with no row shown")
+        << "zzz" << true << QKeySequence(Qt::Key_Return) << "-" << 0;
+    QTest::newRow("Delete asks") << "" << true << QKeySequence(Qt::Key_Delete) << "-" << 1;
+    QTest::newRow("Delete with no row shown")
+        << "zzz" << true << QKeySequence(Qt::Key_Delete) << "-" << 0;
+    QTest::newRow("Delete in the search field edits it")
+        << "" << false << QKeySequence(Qt::Key_Delete) << "-" << 0;
+}
+
+void TestListForm::keysActAsTheButtons()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, inGrid);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, editorName);
+    QFETCH(int, boxes);
+    start(kPeople);
+    QApplication::setActiveWindow(m_form);
+    m_form->searchField()->setText(search);
+    m_form->gridView()->selectGridRow(2);
+    QWidget *focus = inGrid ? static_cast<QWidget *>(m_form->gridView()) : m_form->searchField();
+    focus->setFocus();
+    MessageBoxAnswers answers({2});
+    QString opened = QStringLiteral("-");
+    onEditor([&opened](PersonEditor *editor) { opened = editor->name->text(); });
+    QTest::keySequence(focus, key);
+    QCoreApplication::processEvents(); // an editor not opened leaves the timer to run here
+    QCOMPARE(opened, editorName);
+    QCOMPARE(answers.asked().size(), boxes);
+    QCOMPARE(m_form->table.size(), 3);
+}
+
+void TestListForm::filterLinesPushTheGridAndButtonsDown()
+{
+    start(kPeople);
+    const int gridTop = m_form->gridView()->y();
+    QCOMPARE(button("add")->y(), gridTop);
+    auto *extra = new QLineEdit;
+    extra->setObjectName(QStringLiteral("extra"));
+    m_form->addLineFilter(extra);
+    QCoreApplication::processEvents(); // the filter lines' layout is applied
+    QVERIFY(m_form->gridView()->y() > gridTop);
+    QCOMPARE(button("add")->y(), m_form->gridView()->y());
+    const auto topIn = [this](QWidget *w) { return w->mapTo(m_form, QPoint()).y(); };
+    QVERIFY(topIn(extra) > topIn(m_form->searchField()));
+    QVERIFY(topIn(extra) + extra->height() <= m_form->gridView()->y());
+    QApplication::setActiveWindow(m_form);
+    m_form->gridView()->setFocus();
+    QTest::keySequence(m_form, QKeySequence::Find);
+    QVERIFY(m_form->searchField()->hasFocus());
 }
 
 void TestListForm::restyleRecoloursTheGrid()
