@@ -16,6 +16,10 @@ class FormHost
     virtual void ShowRowCount(int count) = 0;
     // The right status pane with any other text (the preview's page counter).
     virtual void setStatusText(const QString &text) = 0;
+    // Long work holds the event loop: "Processing..." in the right status pane, with a bar at
+    // `done` of `total` beside it when `total` is above 0, painted at once. The next status
+    // text ends it.
+    virtual void showProcessing(qint64 done = 0, qint64 total = 0) = 0;
     // `cover` takes the working area's place in front of the current view, which stays alive
     // and hidden until uncoverWorkView(cover). The host takes no ownership of `cover`.
     virtual void coverWorkView(QWidget *cover) = 0;

@@ -1,8 +1,11 @@
 #include "shell/mainframe.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -193,7 +196,20 @@ void CMainFrame::ShowRowCount(int count)
 
 void CMainFrame::setStatusText(const QString &text)
 {
+    m_progress->hide();
     m_countPane->setText(text);
+}
+
+void CMainFrame::showProcessing(qint64 done, qint64 total)
+{
+    m_countPane->setText(LoadText(kProcessingText));
+    if (total > 0) {
+        // The bar counts in thousandths: its range is an int.
+        m_progress->setValue(int(std::clamp<qint64>(done * 1000 / total, 0, 1000)));
+        m_progress->show();
+    }
+    // The work goes on without the event loop; only what is painted now is seen.
+    statusBar()->repaint();
 }
 
 void CMainFrame::coverWorkView(QWidget *cover)
@@ -236,7 +252,14 @@ void CMainFrame::createStatusBar()
     m_dataFilePane->setObjectName(QStringLiteral("dataFilePane"));
     m_countPane = new QLabel(LoadText(kProcessingText));
     m_countPane->setObjectName(QStringLiteral("countPane"));
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumSize(160, 14);
+    m_progress->hide();
     statusBar()->addWidget(m_dataFilePane, 1);
+    statusBar()->addPermanentWidget(m_progress);
     statusBar()->addPermanentWidget(m_countPane);
 }
 

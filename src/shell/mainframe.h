@@ -12,6 +12,7 @@ class CLedgoraView;
 class CLeftView;
 class COutlookBar;
 class QLabel;
+class QProgressBar;
 class QVBoxLayout;
 
 // The program's main window. It owns the ribbon, the status bar, the navigation pane, the caption
@@ -41,6 +42,7 @@ class CMainFrame : public QMainWindow, public FormHost
 
     void ShowRowCount(int count) override;
     void setStatusText(const QString &text) override;
+    void showProcessing(qint64 done = 0, qint64 total = 0) override;
     void coverWorkView(QWidget *cover) override;
     void uncoverWorkView(QWidget *cover) override;
 
@@ -72,6 +74,7 @@ class CMainFrame : public QMainWindow, public FormHost
     CBarraOutLook *m_caption;
     QLabel *m_dataFilePane;
     QLabel *m_countPane;
+    QProgressBar *m_progress;
     QVBoxLayout *m_workLayout;
     QWidget *m_view = nullptr;
     CLedgoraView *m_entryList = nullptr; // m_view while it is the entry list

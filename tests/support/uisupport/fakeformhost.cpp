@@ -13,6 +13,13 @@ void FakeFormHost::setStatusText(const QString &text)
     statusText = text;
 }
 
+void FakeFormHost::showProcessing(qint64, qint64 total)
+{
+    ++processingShown;
+    progressTotal = total;
+    statusText = QStringLiteral("Processing...");
+}
+
 void FakeFormHost::coverWorkView(QWidget *widget)
 {
     cover = widget;

@@ -12,10 +12,13 @@ class FakeFormHost : public FormHost
   public:
     void ShowRowCount(int count) override;
     void setStatusText(const QString &text) override;
+    void showProcessing(qint64 done = 0, qint64 total = 0) override;
     void coverWorkView(QWidget *cover) override;
     void uncoverWorkView(QWidget *cover) override;
 
     QList<int> rowCounts; // every count shown, in order
     QString statusText;
+    int processingShown = 0;  // how often "Processing..." was shown
+    qint64 progressTotal = 0; // of the last progress shown
     QPointer<QWidget> cover;
 };
