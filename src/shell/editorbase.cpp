@@ -9,9 +9,9 @@
 #include "shell/helpwindow.h"
 #include "shell/stylebackground.h"
 
-CEditorBase::CEditorBase(const QString &caption, int helpTopic, QWidget *parent)
-    : QDialog(parent), m_fields(new QFormLayout), m_ok(new QPushButton(tr("&OK"), this)),
-      m_cancel(new QPushButton(tr("&Cancel"), this))
+CEditorBase::CEditorBase(const QString &caption, int helpTopic, QWidget *parent, Layout layout)
+    : QDialog(parent), m_fields(layout == Layout::Form ? new QFormLayout : nullptr),
+      m_ok(new QPushButton(tr("&OK"), this)), m_cancel(new QPushButton(tr("&Cancel"), this))
 {
     setWindowTitle(caption);
     PaintStyleBackground(this);
@@ -20,14 +20,16 @@ CEditorBase::CEditorBase(const QString &caption, int helpTopic, QWidget *parent)
     m_ok->setDefault(true);
     StyleOkCancelButtons(m_ok, m_cancel);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_fields);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    if (m_fields) {
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(m_ok);
+        buttons->addWidget(m_cancel);
+        auto *rows = new QVBoxLayout(this);
+        rows->addLayout(m_fields);
+        rows->addSpacing(8);
+        rows->addLayout(buttons);
+    }
 
     AddHelpShortcut(this, helpTopic);
 

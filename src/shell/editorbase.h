@@ -23,8 +23,13 @@ class CEditorBase : public QDialog
     Q_OBJECT
 
   public:
+    // Form: the fields() layout above the buttons. Placed: no layout at all, for an editor whose
+    // controls and buttons stand at fixed positions that it sets itself; fields() is nullptr.
+    enum class Layout { Form, Placed };
+
     // F1 opens the help at `helpTopic`.
-    CEditorBase(const QString &caption, int helpTopic, QWidget *parent = nullptr);
+    CEditorBase(const QString &caption, int helpTopic, QWidget *parent = nullptr,
+                Layout layout = Layout::Form);
 
     void accept() override;
 
