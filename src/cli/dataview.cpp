@@ -5,6 +5,7 @@
 #include "cli/clierror.h"
 #include "data/database.h"
 #include "finance/dailyinputrowfilter.h"
+#include "finance/displaycurrency.h"
 
 DataView::DataView(const CliOptions &options, QChar decimalSeparator, QChar thousandsSeparator)
     : m_cells(m_accounts, decimalSeparator, thousandsSeparator)
@@ -44,7 +45,7 @@ int DataView::displayCurrency(const std::optional<int> &chosen) const
         checkCurrency(*chosen, "--currency");
         return *chosen;
     }
-    return m_currencyIds.empty() ? 0 : m_currencyIds.front();
+    return DefaultDisplayCurrency(m_currencyIds, m_currencies);
 }
 
 // The picker shows the account's description; with an empty one its text is empty, and an

@@ -26,8 +26,8 @@ class DataView
     const std::vector<int> &shownPositions() const { return m_shown; }
     // The account the picker holds; 0 when its text is empty.
     int filterAccount() const { return m_filterAccount; }
-    // The chosen display currency, checked; else the first currency the page lists, or 0
-    // when the file has none.
+    // The chosen display currency, checked; else the one the page starts on, or 0 when the
+    // file has none.
     int displayCurrency(const std::optional<int> &chosen) const;
 
   private:

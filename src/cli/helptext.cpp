@@ -15,7 +15,8 @@ FILTERS (those of the Data view; each left out filters nothing):
   --account ID           the account chosen in the account picker: rows whose own
                          accounts (From, and To unless the operation is a single account
                          operation) have that account's path or lie below it; the
-                         statistics' "Total" then counts each operation for that account
+                         statistics' "Total" then counts what each operation moves into or
+                         out of that account and the accounts below it
   --from YYYY-MM-DD      rows dated on that day at 00:00 or later
   --to YYYY-MM-DD        rows dated on that day at 00:00 or earlier
   --currency-filter ID   rows whose own accounts (From, and To unless the operation is a
@@ -29,7 +30,8 @@ stats options (the Stats page):
   --oper     all (default), negatives or positives: which amounts are counted
   --order    acc-per (default): accounts with their periods below them;
              per-acc: periods with their accounts below them
-  --currency ID of the display currency; default the first currency of the file
+  --currency ID of the display currency; default the base currency (the lowest ID
+             whose value is exactly 1), else the first currency of the file
 
   stats prints one line per item of the tree, each item before its children:
   depth (0 for "Total"), a tab, the label (escaped as list's tsv escapes a cell), a tab,

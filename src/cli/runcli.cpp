@@ -1,6 +1,5 @@
 #include "cli/runcli.h"
 
-
 #include "cli/clidatafile.h"
 #include "cli/clierror.h"
 #include "cli/clioptions.h"

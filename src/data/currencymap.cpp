@@ -1,5 +1,7 @@
 #include "data/currencymap.h"
 
+#include <algorithm>
+
 #include "data/database.h"
 
 void CurrencyMap::Load()
@@ -35,9 +37,18 @@ QString CurrencyMap::CurrencyPrefix(int currencyId)
         return QString();
     if (currencyId != 0)
         return m_currencies[currencyId].PREFIX;
-    for (const auto &[id, currency] : m_currencies) {
-        if (currency.VALUE == 1.0)
-            return currency.PREFIX;
-    }
-    return QString();
+    const auto base = baseCurrency();
+    return base != m_currencies.end() ? base->second.PREFIX : QString();
+}
+
+int CurrencyMap::BaseCurrencyId() const
+{
+    const auto base = baseCurrency();
+    return base != m_currencies.end() ? base->first : 0;
+}
+
+std::map<int, CCurrency>::const_iterator CurrencyMap::baseCurrency() const
+{
+    return std::find_if(m_currencies.begin(), m_currencies.end(),
+                        [](const auto &entry) { return entry.second.VALUE == 1.0; });
 }

@@ -18,9 +18,13 @@ class CurrencyMap
     // One unit of the currency in base-currency units; 0 for an ID of 0 or below, when the
     // chain names a missing currency, or when it comes round to a currency a second time.
     double CurrencyFactor(int currencyId);
-    // The currency's prefix; for 0 the prefix of the lowest-ID currency worth exactly 1.
+    // The currency's prefix; for 0 the prefix of the base currency.
     QString CurrencyPrefix(int currencyId);
+    // The base currency: the lowest-ID currency worth exactly 1; 0 when none is.
+    int BaseCurrencyId() const;
 
   private:
+    std::map<int, CCurrency>::const_iterator baseCurrency() const;
+
     std::map<int, CCurrency> m_currencies;
 };

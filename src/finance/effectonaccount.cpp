@@ -91,3 +91,17 @@ AccountFacts FactsOfAccount(int id, const AccountTable &accounts, CurrencyMap &c
     const CAccount &account = accounts.account(id);
     return {account.ACCTYPE, currencies.CurrencyFactor(account.ID_CUR)};
 }
+
+int TotalAccountFor(const DailyInputRecord &record, int filterAccount, bool fromCounts,
+                    bool toCounts)
+{
+    if (filterAccount == 0 || record.OPERTYPE == SingleAccountOperation)
+        return filterAccount;
+    if (fromCounts && toCounts)
+        return 0;
+    if (fromCounts)
+        return record.ACCFROM;
+    if (toCounts)
+        return record.ACCTO;
+    return filterAccount;
+}

@@ -23,3 +23,10 @@ double EffectOnAccount(const DailyInputRecord &record, int account, const Accoun
                        CurrencyMap &currencies);
 // The facts of one account of the table.
 AccountFacts FactsOfAccount(int id, const AccountTable &accounts, CurrencyMap &currencies);
+
+// The account for which the "Total" line takes a record's effect under the Data view's filter
+// account (0 for none). A side of the record counts as the filter account when its account is
+// that account or lies below it by path; when both sides count, the record moved nothing in or
+// out of the filter account and the effect for the whole is taken.
+int TotalAccountFor(const DailyInputRecord &record, int filterAccount, bool fromCounts,
+                    bool toCounts);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "data/currencymap.h"
+#include "data/pathmatch.h"
 #include "finance/accounttable.h"
 #include "finance/statisticsoptions.h"
 
@@ -56,7 +57,28 @@ void StatsTotals::count(const DailyInputRecord &record, int filterAccount)
     const AccountFacts toFacts = m_slots[size_t(to)].facts;
     post(from, period, EffectOnAccount(record, record.ACCFROM, fromFacts, toFacts));
     post(to, period, EffectOnAccount(record, record.ACCTO, fromFacts, toFacts));
-    post(slotOf(kWhole), period, EffectOnAccount(record, filterAccount, fromFacts, toFacts));
+    const int totalAccount =
+        filterAccount == 0
+            ? 0
+            : TotalAccountFor(record, filterAccount, countsAsFilter(from, filterAccount),
+                              countsAsFilter(to, filterAccount));
+    post(slotOf(kWhole), period, EffectOnAccount(record, totalAccount, fromFacts, toFacts));
+}
+
+// By the path, as the Data view's account filter admits the rows; known once per account.
+bool StatsTotals::countsAsFilter(int slot, int filterAccount)
+{
+    if (filterAccount != m_filterAccount) {
+        m_filterAccount = filterAccount;
+        m_filterPath = m_accounts.account(filterAccount).fullPath;
+        for (Slot &each : m_slots)
+            each.countsAsFilter = -1;
+    }
+    Slot &target = m_slots[size_t(slot)];
+    if (target.countsAsFilter < 0)
+        target.countsAsFilter =
+            PathMatches(m_accounts.account(target.account).fullPath, m_filterPath) ? 1 : 0;
+    return target.countsAsFilter == 1;
 }
 
 std::vector<StatsEntry> StatsTotals::entries() const

@@ -38,13 +38,15 @@ class StatsTotals
     {
         int account = 0;
         AccountFacts facts;
-        std::vector<int> ancestors; // slots
-        std::vector<Cell> cells;    // by period index; 0 is all periods
+        std::vector<int> ancestors;      // slots
+        std::vector<Cell> cells;         // by period index; 0 is all periods
+        signed char countsAsFilter = -1; // for m_filterAccount; -1 not known yet
     };
 
     int slotOf(int account);
     int addSlot(int account);
     int periodOf(const DailyInputRecord &record);
+    bool countsAsFilter(int slot, int filterAccount);
     bool passesSignFilter(double amount) const;
     void post(int slot, int period, double amount);
     void add(Slot &slot, int period, double amount);
@@ -57,6 +59,8 @@ class StatsTotals
     std::unordered_map<int, int> m_slotOfAccount;
     std::vector<QString> m_periods; // index 0 is the empty period
     QHash<QString, int> m_periodIndex;
+    int m_filterAccount = 0;
+    QString m_filterPath;
     QString m_lastPeriod;
     int m_lastPeriodIndex = 0;
 };

@@ -20,6 +20,8 @@ class TestCli : public QObject
     void stats_data();
     void stats();
     void statsLabelsStayOnTheirLine();
+    void statsTotalUnderAGroupAccount();
+    void statsStartInTheBaseCurrency();
     void list_data();
     void list();
     void errors_data();
@@ -154,6 +156,49 @@ void TestCli::statsLabelsStayOnTheirLine()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("\n1\tFood\\tand\\\\drink\\n\t-1,234.50\n"),
              result.out.constData());
+}
+
+// Under a group account the "Total" adds what moves into or out of the group: a transfer out
+// of a child counts, one between two children adds 0, an exchange between them what it adds to
+// the whole.
+void TestCli::statsTotalUnderAGroupAccount()
+{
+    {
+        CppSQLite3DB db;
+        db.open(m_file->path());
+        db.execDML("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) VALUES "
+                   "(6, 0, 0, 'Wallet', 1)");
+        db.execDML(
+            "INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE, "
+            "CUR_EXCHANGE, CUR_COMISSION) VALUES (4, '2011-01-01 10:00', 0, 2, 6, 100, 0, 0), "
+            "(5, '2011-02-01 10:00', 0, 2, 3, 40, 0, 0), "
+            "(6, '2011-03-01 10:00', 1, 2, 3, 10, 0.5, 1)");
+    }
+    const Run result =
+        run({"stats", "--db", m_file->path(), "--account", "1", "--from", "2011-01-01"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(result.out),
+             QStringLiteral("0\tTotal\t-101.00\n1\tAssets\t-102.00\n2\tBank\t-126.00\n"
+                            "2\tBank2\t24.00\n1\tWallet\t100.00\n"));
+}
+
+// A stock listed before the base currency would divide every amount by its price.
+void TestCli::statsStartInTheBaseCurrency()
+{
+    const Run inEuro = run({"stats", "--db", m_file->path()});
+    {
+        CppSQLite3DB db;
+        db.open(m_file->path());
+        db.execDML("UPDATE ACCOUNTS SET ID_CUR = ID_CUR + 10");
+        db.execDML("UPDATE CURRENCIES SET ID = ID + 10, "
+                   "REFERENCE = CASE WHEN REFERENCE > 0 THEN REFERENCE + 10 ELSE 0 END");
+        db.execDML("INSERT INTO CURRENCIES (ID, DESCRIPTION, REFERENCE, VALUE) "
+                   "VALUES (3, 'Acme', 11, 150)");
+    }
+    const Run result = run({"stats", "--db", m_file->path()});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, inEuro.out);
+    QVERIFY(result.out.startsWith("0\tTotal\t-209.50\n"));
 }
 
 void TestCli::list_data()
@@ -309,8 +354,9 @@ void TestCli::help()
     const Run result = run({"--help"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QByteArray());
-    for (const char *expected : {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE",
-                                 "--currency-filter ID", "--format", "Exit codes"})
+    for (const char *expected :
+         {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE", "--currency-filter ID",
+          "--format", "Exit codes", "default the base currency (the lowest ID"})
         QVERIFY2(result.out.contains(expected), expected);
 }
 

@@ -1,9 +1,11 @@
 #include <QTest>
 
 #include "data/currencymap.h"
+#include "data/database.h"
 #include "finance/accounttable.h"
 #include "finance/dailyinputstatements.h"
 #include "finance/dailyinputtable.h"
+#include "finance/displaycurrency.h"
 #include "finance/recomputestatistics.h"
 #include "finance/statstotals.h"
 #include "testdatafile.h"
@@ -26,6 +28,8 @@ class TestStatistics : public QObject
     void perAccWithGroupTotalIsAccPer();
     void loopingParentsCountOnce();
     void sameAsReadingEachRecord();
+    void displayCurrencyStartsOnTheBase_data();
+    void displayCurrencyStartsOnTheBase();
 
   private:
     QStringList treeOf(const QStringList &records, const StatisticsOptions &options,
@@ -167,6 +171,23 @@ void TestStatistics::tree_data()
         << QStringList{"2009-03-05 6 7 100"} << 1 << 0 << 0 << 1 << 2
         << QStringList{"0|Total|0.00|10", "1|P|0.00|10", "2|A|0.00|10", "3|C1|-100.00|26",
                        "3|C2|100.00|26"};
+    // The "Total" under a group: a side counts as the filter account when it lies below it.
+    QTest::newRow("transfer out of a child counts for the group")
+        << QStringList{"2009-03-05 6 3 100"} << 1 << 0 << 0 << 1 << 2
+        << QStringList{"0|Total|-100.00|10", "1|P|-100.00|10", "2|A|-100.00|10", "3|C1|-100.00|26",
+                       "1|B|100.00|26"};
+    QTest::newRow("transfer into a grandchild counts for the group")
+        << QStringList{"2009-03-05 3 7 100"} << 1 << 0 << 0 << 1 << 1
+        << QStringList{"0|Total|100.00|10", "1|P|100.00|10", "2|A|100.00|10", "3|C2|100.00|26",
+                       "1|B|-100.00|26"};
+    QTest::newRow("exchange inside the group adds what it adds to the whole")
+        << QStringList{"2009-03-05 6 7 50 1.5 3"} << 1 << 0 << 0 << 1 << 2
+        << QStringList{"0|Total|-28.00|10", "1|P|-31.00|10", "2|A|-31.00|10", "3|C1|-78.00|26",
+                       "3|C2|47.00|26"};
+    QTest::newRow("exchange out of a child counts as given by the group")
+        << QStringList{"2009-03-05 6 3 50 1.5 3"} << 1 << 0 << 0 << 1 << 2
+        << QStringList{"0|Total|-78.00|10", "1|P|-78.00|10", "2|A|-78.00|10", "3|C1|-78.00|26",
+                       "1|B|47.00|26"};
     QTest::newRow("commission counts once per account")
         << QStringList{"2009-03-05 9 10 50 1 3"} << 1 << 0 << 0 << 1 << 0
         << QStringList{"0|Total|-3.00|10", "1|Q|-6.00|10", "2|X|-53.00|26", "2|Y|47.00|26"};
@@ -252,6 +273,34 @@ void TestStatistics::sameAsReadingEachRecord()
     QCOMPARE(
         linesOf(RecomputeStatistics(shown, 0, optionsOf(3, 0, 0), accounts, currencies, readEach)),
         fromMemory);
+}
+
+void TestStatistics::displayCurrencyStartsOnTheBase_data()
+{
+    QTest::addColumn<QString>("currencies"); // rows (ID, REFERENCE, VALUE); listed by ID
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a stock listed before the base") << "(7, 9, 150), (9, 0, 1), (4, 0, 0.9)" << 9;
+    QTest::newRow("the lowest ID worth exactly 1")
+        << "(8, 0, 1), (5, 0, 1.0000001), (6, 0, 1)" << 6;
+    QTest::newRow("no base: the first listed") << "(7, 0, 2), (3, 0, 0.5)" << 3;
+    QTest::newRow("no currencies") << "" << 0;
+}
+
+void TestStatistics::displayCurrencyStartsOnTheBase()
+{
+    QFETCH(QString, currencies);
+    QFETCH(int, expected);
+    QStringList statements{"DELETE FROM CURRENCIES"};
+    if (!currencies.isEmpty())
+        statements << "INSERT INTO CURRENCIES (ID, REFERENCE, VALUE) VALUES " + currencies;
+    m_file->exec(statements);
+    std::vector<int> listed;
+    for (CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM CURRENCIES"));
+         !q.eof(); q.nextRow())
+        listed.push_back(q.getIntField("ID"));
+    CurrencyMap map;
+    map.Load();
+    QCOMPARE(DefaultDisplayCurrency(listed, map), expected);
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
