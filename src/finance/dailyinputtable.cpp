@@ -6,14 +6,24 @@
 #include "data/database.h"
 #include "finance/dailyinputstatements.h"
 
-void DailyInputTable::Load()
+namespace {
+
+// Records between two progress reports.
+constexpr size_t kProgressStep = 1 << 15;
+
+} // namespace
+
+void DailyInputTable::Load(const Progress &progress)
 {
     m_records.clear();
     m_next = 0;
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM DAILYINPUT"));
     const DailyInputRowReader reader(query);
-    for (; !query.eof(); query.nextRow())
+    for (; !query.eof(); query.nextRow()) {
         m_records.push_back(reader.read());
+        if (progress && m_records.size() % kProgressStep == 0)
+            progress(qint64(m_records.size()));
+    }
 
     m_byId.resize(m_records.size());
     std::iota(m_byId.begin(), m_byId.end(), 0);
@@ -37,4 +47,42 @@ const DailyInputRecord *DailyInputTable::find(int id) const
         return nullptr;
     m_next = size_t(found - m_byId.begin()) + 1;
     return &m_records[size_t(*found)];
+}
+
+qint64 DailyInputTable::ExpectedCount()
+{
+    return SharedDb().execScalar(QStringLiteral("SELECT MAX(ID) FROM DAILYINPUT"));
+}
+
+void DailyInputTable::append(const DailyInputRecord &record)
+{
+    const int position = int(m_records.size());
+    m_records.push_back(record);
+    // A new record has the highest ID, so this is nearly always the end.
+    const auto at =
+        std::upper_bound(m_byId.begin(), m_byId.end(), record.ID, [this](int wanted, int other) {
+            return wanted < m_records[size_t(other)].ID;
+        });
+    m_byId.insert(at, position);
+    m_next = 0;
+}
+
+void DailyInputTable::replace(size_t position, const DailyInputRecord &record)
+{
+    if (position < m_records.size() && m_records[position].ID == record.ID)
+        m_records[position] = record;
+}
+
+void DailyInputTable::removeAt(size_t position)
+{
+    if (position >= m_records.size())
+        return;
+    m_records.erase(m_records.begin() + std::ptrdiff_t(position));
+    const int removed = int(position);
+    m_byId.erase(std::remove(m_byId.begin(), m_byId.end(), removed), m_byId.end());
+    for (int &other : m_byId) {
+        if (other > removed)
+            --other;
+    }
+    m_next = 0;
 }

@@ -30,6 +30,7 @@ class TestDailyInputRows : public QObject
     void filter();
     void accountFilterSkipsTheKindOfASingleOperation();
     void tableFindsById();
+    void tableFollowsTheGridsChanges();
     void amountSearchAgreesWithTheCell_data();
     void amountSearchAgreesWithTheCell();
 
@@ -271,6 +272,37 @@ void TestDailyInputRows::tableFindsById()
     QCOMPARE(m_rows.find(4242)->ACCFROM, 8);
     QVERIFY(!m_rows.find(5));
     QVERIFY(!m_rows.find(0));
+}
+
+// What the Data view does to its rows: a saved new record, a modified one, a deleted one.
+void TestDailyInputRows::tableFollowsTheGridsChanges()
+{
+    QCOMPARE(DailyInputTable::ExpectedCount(), 4243);
+    QList<qint64> reported;
+    DailyInputTable rows;
+    rows.Load([&reported](qint64 records) { reported << records; });
+    QVERIFY(reported.isEmpty()); // six records stay below one report's step
+
+    DailyInputRecord added;
+    added.ID = 4244;
+    added.VALUE = 9;
+    rows.append(added);
+    DailyInputRecord changed = *rows.find(2);
+    changed.VALUE = 6;
+    rows.replace(1, changed);
+    DailyInputRecord otherId = changed;
+    otherId.ID = 3;
+    rows.replace(1, otherId); // not the record at that place: nothing changes
+    rows.removeAt(0);
+
+    QStringList held;
+    for (const DailyInputRecord &record : rows.records())
+        held << QStringLiteral("%1:%2").arg(record.ID).arg(record.VALUE);
+    QCOMPARE(held, (QStringList{"2:6", "3:10", "4:3", "4242:7", "4243:-0.5", "4244:9"}));
+    QVERIFY(!rows.find(1));
+    QCOMPARE(rows.find(4244)->VALUE, 9.0);
+    QCOMPARE(rows.find(3)->ACCTO, 7);
+    QCOMPARE(rows.find(2)->VALUE, 6.0);
 }
 
 void TestDailyInputRows::amountSearchAgreesWithTheCell_data()
