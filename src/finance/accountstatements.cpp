@@ -67,6 +67,12 @@ void DeleteAccount(int id)
     SharedDb().execDML(QStringLiteral("DELETE FROM ACCOUNTS WHERE ID = %1").arg(id));
 }
 
+int AccountCurrencyId(int id)
+{
+    return SharedDb().execScalar(
+        QStringLiteral("SELECT ID_CUR FROM ACCOUNTS WHERE ID = %1").arg(id));
+}
+
 CAccount ReadAccountRow(const CppSQLite3Query &row, const LookupList &paths)
 {
     CAccount account;

@@ -16,6 +16,8 @@ void UpdateAccount(const CAccount &account);
 // empty texts.
 void ReadAccount(CAccount &account);
 void DeleteAccount(int id);
+// The account's ID_CUR as stored; 0 for NULL or when no row has that ID.
+int AccountCurrencyId(int id);
 // The cursor's current row, its full path taken from `paths` (empty when it has none).
 CAccount ReadAccountRow(const CppSQLite3Query &row, const LookupList &paths);
 // The path list of every account, for ReadAccountRow and the cells of daily inputs.
