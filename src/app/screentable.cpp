@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "finance/ui/frmaccounts.h"
+#include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcurrencies.h"
 #include "shell/formhost.h"
 
@@ -26,6 +27,7 @@ template <class Screen> QWidget *MakeScreen(FormHost &host)
 }
 
 constexpr std::array kScreens{
+    ScreenEntry{10, MakeScreen<CFrmCashManGen>},
     ScreenEntry{11, MakeScreen<CFrmAccounts>},
     ScreenEntry{12, MakeScreen<FrmCurrencies>},
 };

@@ -2,16 +2,19 @@
 
 #include <QHeaderView>
 
-CColumnTree::CColumnTree(const QString &textHeader, const QString &valueHeader, QWidget *parent)
+CColumnTree::CColumnTree(const QString &textHeader, int textWidth, const QString &valueHeader,
+                         int valueWidth, QWidget *parent)
     : QTreeWidget(parent)
 {
     setColumnCount(2);
     setHeaderLabels({textHeader, valueHeader});
     headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    setColumnWidth(0, textWidth);
+    setColumnWidth(1, valueWidth);
     setUniformRowHeights(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
 }
 
 QTreeWidgetItem *CColumnTree::addEntry(QTreeWidgetItem *parent, const QString &text,

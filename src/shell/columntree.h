@@ -2,14 +2,15 @@
 
 #include <QTreeWidget>
 
-// A tree with a text column and a right-aligned value column beside it (the statistics).
+// A tree with a text column and a right-aligned value column beside it (the statistics); both
+// start at the widths given and can be dragged wider.
 class CColumnTree : public QTreeWidget
 {
     Q_OBJECT
 
   public:
-    explicit CColumnTree(const QString &textHeader, const QString &valueHeader,
-                         QWidget *parent = nullptr);
+    CColumnTree(const QString &textHeader, int textWidth, const QString &valueHeader,
+                int valueWidth, QWidget *parent = nullptr);
 
     // Appends an entry under `parent` (the top level for nullptr).
     QTreeWidgetItem *addEntry(QTreeWidgetItem *parent, const QString &text, const QString &value);

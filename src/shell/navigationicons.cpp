@@ -13,12 +13,13 @@ struct PictureFile
 
 constexpr std::array kPictures{
     PictureFile{0, "notes"},          PictureFile{3, "calendar-groups"},
-    PictureFile{4, "calendar"},       PictureFile{10, "folder-closed"},
-    PictureFile{14, "contacts"},      PictureFile{16, "folder-open"},
-    PictureFile{23, "contact-group"}, PictureFile{24, "contact"},
-    PictureFile{25, "expense"},       PictureFile{26, "bank"},
-    PictureFile{27, "daily-input"},   PictureFile{30, "cash"},
-    PictureFile{28, "currencies"},    PictureFile{32, "notes-group"},
+    PictureFile{4, "calendar"},       PictureFile{7, "statistics"},
+    PictureFile{10, "folder-closed"}, PictureFile{14, "contacts"},
+    PictureFile{16, "folder-open"},   PictureFile{23, "contact-group"},
+    PictureFile{24, "contact"},       PictureFile{25, "expense"},
+    PictureFile{26, "bank"},          PictureFile{27, "daily-input"},
+    PictureFile{30, "cash"},          PictureFile{28, "currencies"},
+    PictureFile{32, "notes-group"},   PictureFile{33, "total"},
     PictureFile{38, "accounts"},
 };
 

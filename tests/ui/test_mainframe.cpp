@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "data/appvalues.h"
 #include "data/stringtable.h"
 #include "data/stylecolour.h"
+#include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcurrencies.h"
 #include "shell/aboutdlg.h"
 #include "shell/barraoutlook.h"
@@ -38,17 +40,11 @@ namespace {
 class RecordingScreen : public QWidget, public WorkView
 {
   public:
-    explicit RecordingScreen(int topic = 0) : m_topic(topic) {}
-
     void startView(int argument) override { startedWith = argument; }
     void restyle() override { ++restyles; }
-    int helpTopic(int entryTopic) const override { return m_topic ? m_topic : entryTopic; }
 
     int startedWith = -1;
     int restyles = 0;
-
-  private:
-    int m_topic;
 };
 
 QTreeWidgetItem *ItemOf(CLeftView *tree, int code)
@@ -120,6 +116,7 @@ class TestMainFrame : public QObject
     void previewGoesWithItsView();
     void screenEntryShowsItsStartedForm();
     void aboutBoxClosesWithEscape();
+    void processingShowsItsBarUntilTheNextText();
 
   private:
     // A shown frame after its start selection has settled on "Daily input".
@@ -160,7 +157,7 @@ void TestMainFrame::startsOnMainThenDailyInput()
     QCOMPARE(Pane(frame, "countPane"), QStringLiteral("4 Rows"));
 
     QTRY_COMPARE(frame.navigationTree()->selectedCode(), kDailyInputEntry);
-    QCOMPARE(frame.workView()->objectName(), QStringLiteral("placeholderView"));
+    QCOMPARE(frame.workView()->objectName(), QStringLiteral("dailyInput"));
     QCOMPARE(CaptionText(frame), LoadText(127));
     QCOMPARE(Pane(frame, "dataFilePane"), m_file->path());
 }
@@ -332,25 +329,25 @@ void TestMainFrame::rowCountGroupsThousands()
 void TestMainFrame::helpOpensTheScreensTopic_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("screenTopic");
+    QTest::addColumn<bool>("statsTab");
     QTest::addColumn<int>("topic");
-    QTest::newRow("daily input") << 10 << 0 << 131209;
-    QTest::newRow("daily input, stats tab") << 10 << 131217 << 131217;
-    QTest::newRow("accounts") << 11 << 0 << 131207;
-    QTest::newRow("currencies") << 12 << 0 << 131205;
-    QTest::newRow("contacts") << 21 << 0 << 0;
-    QTest::newRow("a group") << 3 << 0 << 0;
+    QTest::newRow("daily input") << 10 << false << 131209;
+    QTest::newRow("daily input, stats tab") << 10 << true << 131217;
+    QTest::newRow("accounts") << 11 << false << 131207;
+    QTest::newRow("currencies") << 12 << false << 131205;
+    QTest::newRow("contacts") << 21 << false << 0;
+    QTest::newRow("a group") << 3 << false << 0;
 }
 
 void TestMainFrame::helpOpensTheScreensTopic()
 {
     QFETCH(int, code);
-    QFETCH(int, screenTopic);
+    QFETCH(bool, statsTab);
     QFETCH(int, topic);
     auto frame = startFrame();
     frame->navigationTree()->selectEntry(code);
-    if (screenTopic)
-        frame->SwitchWorkView(new RecordingScreen(screenTopic), 0);
+    if (statsTab)
+        qobject_cast<CFrmCashManGen *>(frame->workView())->tabs()->setCurrentIndex(1);
 
     QTest::keyClick(frame->navigationTree(), Qt::Key_F1);
     QVERIFY(frame->helpWindow()->isVisible());
@@ -466,6 +463,21 @@ void TestMainFrame::aboutBoxClosesWithEscape()
                       Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("About Ledgora"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestMainFrame::processingShowsItsBarUntilTheNextText()
+{
+    auto frame = startFrame();
+    auto *bar = frame->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    frame->showProcessing();
+    QCOMPARE(Pane(*frame, "countPane"), QStringLiteral("Processing..."));
+    QVERIFY(bar->isHidden());
+    frame->showProcessing(250, 1000);
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->value(), 250);
+    frame->ShowRowCount(12);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(Pane(*frame, "countPane"), QStringLiteral("12 Rows"));
 }
 
 QTEST_MAIN(TestMainFrame)

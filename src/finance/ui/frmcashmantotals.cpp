@@ -1,0 +1,161 @@
+#include "finance/ui/frmcashmantotals.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "data/appvalues.h"
+#include "data/codedvalues.h"
+#include "data/lookuplist.h"
+#include "data/stringtable.h"
+#include "finance/displaycurrency.h"
+#include "finance/recomputestatistics.h"
+#include "finance/statisticsoptions.h"
+#include "finance/ui/frmcashmanager.h"
+#include "shell/columntree.h"
+#include "shell/stylebackground.h"
+#include "shell/treeload.h"
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kListsHeight = 26;
+constexpr int kTreeTop = kMargin + kListsHeight + 6;
+constexpr int kNarrowestLaidOutWidth = 300;
+constexpr int kGroupTexts = 142; // "Total", "By year", "By Month"
+constexpr int kLabelWidth = 180;
+constexpr int kAmountWidth = 150;
+constexpr int kClosedFolder = 10;
+constexpr int kOpenFolder = 16;
+
+int valueOf(const QComboBox *list)
+{
+    return list->currentData().toInt();
+}
+
+} // namespace
+
+CFrmCashManTotals::CFrmCashManTotals(QWidget *parent)
+    : QWidget(parent), m_lists(new QWidget(this)),
+      m_tree(new CColumnTree(tr("Agrupación"), kLabelWidth, tr("Importe"), kAmountWidth, this))
+{
+    setObjectName(QStringLiteral("statistics"));
+    PaintStyleBackground(this);
+    auto *line = new QHBoxLayout(m_lists);
+    line->setContentsMargins(0, 0, 0, 0);
+    m_group = addList(tr("&Group:"), "group");
+    m_currency = addList(tr("&Currency:"), "currency");
+    m_oper = addList(tr("&Oper:"), "oper");
+    m_order = addList(tr("&Order:"), "order");
+    line->addStretch(1);
+    m_tree->setObjectName(QStringLiteral("statsTree"));
+    m_lists->setGeometry(kMargin, kMargin, 600, kListsHeight);
+    m_tree->move(kMargin, kTreeTop);
+
+    // The folder picture follows what the user does with an item.
+    connect(m_tree, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem *item) { SetTreeItemPicture(item, kClosedFolder); });
+    connect(m_tree, &QTreeWidget::itemExpanded, this,
+            [](QTreeWidgetItem *item) { SetTreeItemPicture(item, kOpenFolder); });
+}
+
+QComboBox *CFrmCashManTotals::addList(const QString &label, const char *name)
+{
+    auto *list = new QComboBox(m_lists);
+    list->setObjectName(QLatin1String(name));
+    auto *text = new QLabel(label, m_lists);
+    text->setBuddy(list);
+    auto *line = static_cast<QHBoxLayout *>(m_lists->layout());
+    line->addWidget(text);
+    line->addWidget(list);
+    line->addSpacing(kMargin);
+    return list;
+}
+
+void CFrmCashManTotals::load()
+{
+    m_accounts.Load();
+    m_currencies.Load();
+    for (int group = StatisticsOptions::Total; group <= StatisticsOptions::ByMonth; ++group)
+        m_group->addItem(LoadText(kGroupTexts + group - 1), group);
+    std::vector<int> listed;
+    for (const searchitem &currency : LoadLookupList(QStringLiteral("CURRENCIES"))) {
+        m_currency->addItem(currency.text, currency.id);
+        listed.push_back(currency.id);
+    }
+    for (int oper = StatisticsOptions::All; oper <= StatisticsOptions::Positives; ++oper)
+        m_oper->addItem(StatsSignFilterText(oper), oper);
+    for (int order = StatisticsOptions::AccPer; order <= StatisticsOptions::PerAcc; ++order)
+        m_order->addItem(StatsOrderText(order), order);
+    m_group->setCurrentIndex(0);
+    m_currency->setCurrentIndex(m_currency->findData(DefaultDisplayCurrency(listed, m_currencies)));
+    m_oper->setCurrentIndex(0);
+    m_order->setCurrentIndex(0);
+    // The order too: a new order is shown at once.
+    for (QComboBox *list : {m_group, m_currency, m_oper, m_order})
+        connect(list, &QComboBox::currentIndexChanged, this,
+                &CFrmCashManTotals::RecomputeStatistics);
+}
+
+void CFrmCashManTotals::setDataView(const CFrmCashManager *view)
+{
+    m_view = view;
+}
+
+void CFrmCashManTotals::restyle()
+{
+    PaintStyleBackground(this);
+}
+
+void CFrmCashManTotals::RecomputeStatistics()
+{
+    if (!m_view)
+        return;
+    StatisticsOptions options;
+    options.group = valueOf(m_group);
+    options.oper = valueOf(m_oper);
+    options.order = valueOf(m_order);
+    options.currency = valueOf(m_currency);
+    options.decimalSeparator = App().decimalSeparator;
+    options.thousandsSeparator = App().thousandsSeparator;
+    const DailyInputTable &records = m_view->records();
+    showTree(::RecomputeStatistics(m_view->shownIds(), m_view->filterAccount(), options, m_accounts,
+                                   m_currencies, [&records](int id) { return records.find(id); }));
+}
+
+void CFrmCashManTotals::showTree(const std::vector<StatsNode> &nodes)
+{
+    m_tree->setUpdatesEnabled(false);
+    {
+        // The pictures of a filled tree are the statistics' own, not the user's expand clicks.
+        const QSignalBlocker quiet(m_tree);
+        m_tree->clear();
+        for (const StatsNode &node : nodes)
+            addNode(nullptr, node);
+    }
+    // The start width, or wider when the labels with their indentation need it.
+    m_tree->resizeColumnToContents(0);
+    m_tree->setColumnWidth(0, std::max(m_tree->columnWidth(0), kLabelWidth));
+    m_tree->setUpdatesEnabled(true);
+}
+
+void CFrmCashManTotals::addNode(QTreeWidgetItem *parent, const StatsNode &node)
+{
+    QTreeWidgetItem *item = m_tree->addEntry(parent, node.label, node.amount);
+    item->setData(0, kTreeIdRole, node.account);
+    SetTreeItemPicture(item, node.picture);
+    for (const StatsNode &child : node.children)
+        addNode(item, child);
+    item->setExpanded(node.expanded);
+}
+
+void CFrmCashManTotals::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() < kNarrowestLaidOutWidth)
+        return;
+    m_lists->resize(event->size().width() - 2 * kMargin, kListsHeight);
+    m_tree->resize(event->size().width() - 2 * m_tree->x(),
+                   event->size().height() - m_tree->y() - m_tree->x());
+}

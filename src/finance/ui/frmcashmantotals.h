@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "data/currencymap.h"
+#include "finance/accounttable.h"
+#include "finance/statsnode.h"
+
+class CColumnTree;
+class CFrmCashManager;
+class QComboBox;
+class QTreeWidgetItem;
+
+// The "Stats" tab of the daily input screen: the totals of exactly the rows the Data view shows,
+// posted to their accounts and every parent, split by period, limited by sign and shown in a
+// chosen currency, as a tree of accounts and amounts. It loads the accounts and currencies once.
+class CFrmCashManTotals : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit CFrmCashManTotals(QWidget *parent = nullptr);
+
+    // Reads the accounts and currencies and fills the four lists; computes nothing yet.
+    void load();
+    // The Data view whose rows are totalled; it must outlive the page.
+    void setDataView(const CFrmCashManager *view);
+    void restyle();
+
+    CColumnTree *tree() const { return m_tree; }
+    QComboBox *groupList() const { return m_group; }
+    QComboBox *currencyList() const { return m_currency; }
+    QComboBox *operList() const { return m_oper; }
+    QComboBox *orderList() const { return m_order; }
+
+  public slots:
+    // Totals the Data view's shown rows anew and shows the tree.
+    void RecomputeStatistics();
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    QComboBox *addList(const QString &label, const char *name);
+    void showTree(const std::vector<StatsNode> &nodes);
+    void addNode(QTreeWidgetItem *parent, const StatsNode &node);
+
+    AccountTable m_accounts;
+    CurrencyMap m_currencies;
+    const CFrmCashManager *m_view = nullptr;
+    QWidget *m_lists;
+    QComboBox *m_group;
+    QComboBox *m_currency;
+    QComboBox *m_oper;
+    QComboBox *m_order;
+    CColumnTree *m_tree;
+};
