@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QHash>
+
 namespace {
 
 struct PictureFile
@@ -32,7 +34,14 @@ QIcon FrameIcon(const QString &name)
 
 QIcon NavigationIcon(int picture)
 {
+    // Trees ask for the same few pictures thousands of times; each is made once and shared.
+    static QHash<int, QIcon> made;
+    const auto known = made.constFind(picture);
+    if (known != made.constEnd())
+        return known.value();
     const auto it = std::find_if(kPictures.begin(), kPictures.end(),
                                  [picture](const PictureFile &p) { return p.picture == picture; });
-    return it == kPictures.end() ? QIcon() : FrameIcon(QString::fromLatin1(it->name));
+    const QIcon icon = it == kPictures.end() ? QIcon() : FrameIcon(QString::fromLatin1(it->name));
+    made.insert(picture, icon);
+    return icon;
 }
