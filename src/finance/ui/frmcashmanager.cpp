@@ -145,14 +145,14 @@ void CFrmCashManager::filterApplied()
     emit shownRowsChanged();
 }
 
-std::vector<int> CFrmCashManager::shownIds() const
+std::vector<const DailyInputRecord *> CFrmCashManager::shownRecords() const
 {
     const CGridModel *grid = gridView()->grid();
-    std::vector<int> ids;
-    ids.reserve(size_t(grid->shownRowCount()));
+    std::vector<const DailyInputRecord *> shown;
+    shown.reserve(size_t(grid->shownRowCount()));
     for (int viewRow = 0; viewRow < grid->shownRowCount(); ++viewRow)
-        ids.push_back(m_table.records()[size_t(grid->gridRowAt(viewRow) - 1)].ID);
-    return ids;
+        shown.push_back(&m_table.records()[size_t(grid->gridRowAt(viewRow) - 1)]);
+    return shown;
 }
 
 int CFrmCashManager::filterAccount() const
@@ -178,18 +178,19 @@ void CFrmCashManager::PutRecordInList(const DailyInputRecord &record, bool isNew
         gridView()->grid()->rowChanged(row);
     }
     putRecordRow({}, isNew);
+    const CGridModel *grid = gridView()->grid();
+    if (isNew && grid->isRowShown(grid->dataRowCount()))
+        emit shownRowAppended(record);
 }
 
-// Saved or not, "&Add" leaves the filter as it was (the editor filtered its new row), while
-// "&Modify" filters every row again.
+// Saved or not, "&Add" leaves the filter as it was: the editor filtered its new row and had
+// it counted when it was shown. "&Modify" filters every row again.
 void CFrmCashManager::editorClosed(bool added)
 {
-    if (!added) {
+    if (added)
+        showCount();
+    else
         applyFilter();
-        return;
-    }
-    showCount();
-    emit shownRowsChanged();
 }
 
 QString CFrmCashManager::deleteQuestion() const

@@ -31,11 +31,12 @@ class CFrmCashManager : public CListFormBase
     // one rewritten in the row "&Modify" acted on and filtered again.
     void PutRecordInList(const DailyInputRecord &record, bool isNew);
 
-    // The IDs of the rows shown, in grid order.
-    std::vector<int> shownIds() const;
+    // The records of the rows shown, in grid order; valid until the rows change.
+    std::vector<const DailyInputRecord *> shownRecords() const;
     // The account of the account filter; 0 while the picker's text is empty.
     int filterAccount() const;
     const DailyInputTable &records() const { return m_table; }
+    const AccountTable &accounts() const { return m_accounts; }
 
     CTreePicker *accountFilter() const { return m_account; }
     QComboBox *currencyFilter() const { return m_currency; }
@@ -46,6 +47,8 @@ class CFrmCashManager : public CListFormBase
   signals:
     // The shown rows or their records changed: the statistics are due again.
     void shownRowsChanged();
+    // A new record was appended as the last row and is shown; the other rows are as they were.
+    void shownRowAppended(const DailyInputRecord &record);
 
   protected:
     QList<GridColumn> columns() const override;

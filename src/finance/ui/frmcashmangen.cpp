@@ -39,6 +39,8 @@ void CFrmCashManGen::startView(int argument)
     m_statistics->setDataView(m_dataView);
     connect(m_dataView, &CFrmCashManager::shownRowsChanged, m_statistics,
             &CFrmCashManTotals::RecomputeStatistics);
+    connect(m_dataView, &CFrmCashManager::shownRowAppended, m_statistics,
+            &CFrmCashManTotals::countAppendedRow);
     m_statistics->RecomputeStatistics();
 }
 

@@ -108,10 +108,8 @@ void CFrmCashManTotals::restyle()
     PaintStyleBackground(this);
 }
 
-void CFrmCashManTotals::RecomputeStatistics()
+StatisticsOptions CFrmCashManTotals::chosenOptions() const
 {
-    if (!m_view)
-        return;
     StatisticsOptions options;
     options.group = valueOf(m_group);
     options.oper = valueOf(m_oper);
@@ -119,9 +117,32 @@ void CFrmCashManTotals::RecomputeStatistics()
     options.currency = valueOf(m_currency);
     options.decimalSeparator = App().decimalSeparator;
     options.thousandsSeparator = App().thousandsSeparator;
-    const DailyInputTable &records = m_view->records();
-    showTree(::RecomputeStatistics(m_view->shownIds(), m_view->filterAccount(), options, m_accounts,
-                                   m_currencies, [&records](int id) { return records.find(id); }));
+    return options;
+}
+
+void CFrmCashManTotals::RecomputeStatistics()
+{
+    if (!m_view)
+        return;
+    const StatisticsOptions options = chosenOptions();
+    m_totals = std::make_unique<StatsTotals>(m_accounts, m_currencies, options.group, options.oper);
+    CountShownRecords(*m_totals, m_view->shownRecords(), m_view->filterAccount());
+    showTotals();
+}
+
+void CFrmCashManTotals::countAppendedRow(const DailyInputRecord &record)
+{
+    if (!m_totals) {
+        RecomputeStatistics();
+        return;
+    }
+    m_totals->count(record, m_view->filterAccount());
+    showTotals();
+}
+
+void CFrmCashManTotals::showTotals()
+{
+    showTree(StatsTreeOf(*m_totals, m_accounts, chosenOptions(), m_currencies));
 }
 
 void CFrmCashManTotals::showTree(const std::vector<StatsNode> &nodes)

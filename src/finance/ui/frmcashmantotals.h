@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QWidget>
 
 #include "data/currencymap.h"
 #include "finance/accounttable.h"
+#include "finance/dailyinputrecord.h"
+#include "finance/statisticsoptions.h"
 #include "finance/statsnode.h"
+#include "finance/statstotals.h"
 
 class CColumnTree;
 class CFrmCashManager;
@@ -38,18 +42,24 @@ class CFrmCashManTotals : public QWidget
   public slots:
     // Totals the Data view's shown rows anew and shows the tree.
     void RecomputeStatistics();
+    // A shown row was appended to the end of the Data view: it is counted into the totals of
+    // the last recompute, which gives what counting every row again would.
+    void countAppendedRow(const DailyInputRecord &record);
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
 
   private:
     QComboBox *addList(const QString &label, const char *name);
+    StatisticsOptions chosenOptions() const;
+    void showTotals();
     void showTree(const std::vector<StatsNode> &nodes);
     void addNode(QTreeWidgetItem *parent, const StatsNode &node);
 
     AccountTable m_accounts;
     CurrencyMap m_currencies;
     const CFrmCashManager *m_view = nullptr;
+    std::unique_ptr<StatsTotals> m_totals; // of the last recompute
     QWidget *m_lists;
     QComboBox *m_group;
     QComboBox *m_currency;
