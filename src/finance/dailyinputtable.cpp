@@ -10,6 +10,9 @@ namespace {
 
 // Records between two progress reports.
 constexpr size_t kProgressStep = 1 << 15;
+// Room is reserved for at most this many records: the highest ID of a strange file may be far
+// above its number of rows.
+constexpr qint64 kMostReserved = 1 << 24;
 
 } // namespace
 
@@ -17,6 +20,9 @@ void DailyInputTable::Load(const Progress &progress)
 {
     m_records.clear();
     m_next = 0;
+    // Growing a vector of a million records copies them several times; the pages reserved and
+    // never filled cost no memory.
+    m_records.reserve(size_t(std::clamp<qint64>(ExpectedCount(), 0, kMostReserved)));
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM DAILYINPUT"));
     const DailyInputRowReader reader(query);
     for (; !query.eof(); query.nextRow()) {
