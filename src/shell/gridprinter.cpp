@@ -67,10 +67,17 @@ int CGridPrinter::pageCount(QPrinter *printer) const
 
 bool CGridPrinter::print(QPrinter *printer) const
 {
+    const int first = printer->fromPage() > 0 ? printer->fromPage() : 1;
+    const int last = printer->toPage() > 0 ? printer->toPage() : pageCount(printer);
+    return printPages(printer, first, last);
+}
+
+bool CGridPrinter::printPages(QPrinter *printer, int first, int last) const
+{
     const PageMetrics metrics = metricsFor(printer);
     const int pages = pageCount(printer);
-    const int first = printer->fromPage() > 0 ? printer->fromPage() : 1;
-    const int last = printer->toPage() > 0 ? std::min(printer->toPage(), pages) : pages;
+    first = std::max(first, 1);
+    last = std::min(last, pages);
     QPainter painter;
     if (!painter.begin(printer))
         return false;

@@ -17,6 +17,9 @@ class CGridPrinter
     // Prints the printer's page range (every page when it has none); false when the printer
     // or its output file could not be opened.
     bool print(QPrinter *printer) const;
+    // Prints the pages `first` to `last` (from 1; cut to the pages there are), numbered as in
+    // the whole print.
+    bool printPages(QPrinter *printer, int first, int last) const;
 
   private:
     struct PageMetrics;

@@ -1,5 +1,7 @@
 #include "shell/printpreview.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -24,6 +26,8 @@ constexpr int kPrintText = 58116;
 constexpr int kZoomInText = 58117;
 constexpr int kZoomOutText = 58118;
 constexpr double kZoomStep = 1.25;
+// Pages drawn at a time; an even number keeps the pairs of the two-page view.
+constexpr int kPagesAtOnce = 20;
 
 } // namespace
 
@@ -53,8 +57,10 @@ CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *g
     layout->addWidget(tools);
     layout->addWidget(m_preview, 1);
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *printer) { CGridPrinter(m_grid).print(printer); });
+    m_pageCount = CGridPrinter(m_grid).pageCount(&m_printer);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+        CGridPrinter(m_grid).printPages(printer, m_blockStart, m_blockStart + kPagesAtOnce - 1);
+    });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this,
             &CViewPrintPreview::showPageCounter);
     connect(findChild<QAction *>(QStringLiteral("print")), &QAction::triggered, this,
@@ -85,12 +91,25 @@ QAction *CViewPrintPreview::addCommand(int textNumber, const QString &name)
 
 int CViewPrintPreview::currentPage() const
 {
-    return m_preview->currentPage();
+    return m_blockStart - 1 + m_preview->currentPage();
 }
 
 int CViewPrintPreview::pageCount() const
 {
-    return m_preview->pageCount();
+    return m_pageCount;
+}
+
+void CViewPrintPreview::showPage(int page)
+{
+    page = std::clamp(page, 1, m_pageCount);
+    const int blockStart = (page - 1) / kPagesAtOnce * kPagesAtOnce + 1;
+    if (blockStart != m_blockStart) {
+        m_blockStart = blockStart;
+        m_preview->updatePreview();
+    }
+    m_preview->setCurrentPage(page - m_blockStart + 1);
+    // setCurrentPage() does not report the change itself.
+    showPageCounter();
 }
 
 void CViewPrintPreview::showPageCounter()
@@ -101,15 +120,12 @@ void CViewPrintPreview::showPageCounter()
 
 void CViewPrintPreview::nextPage()
 {
-    m_preview->setCurrentPage(currentPage() + 1);
-    // setCurrentPage() does not report the change itself.
-    showPageCounter();
+    showPage(currentPage() + 1);
 }
 
 void CViewPrintPreview::previousPage()
 {
-    m_preview->setCurrentPage(currentPage() - 1);
-    showPageCounter();
+    showPage(currentPage() - 1);
 }
 
 void CViewPrintPreview::toggleTwoPages()
@@ -128,9 +144,12 @@ void CViewPrintPreview::printGrid()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CGridPrinter(m_grid).print(&m_printer);
-    // The range chosen was for this print; the preview, drawn on the same printer, shows all.
+    // The range chosen was for this print; the preview, drawn on the same printer, shows all,
+    // on the paper the dialog may have changed.
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setFromTo(0, 0);
+    m_pageCount = CGridPrinter(m_grid).pageCount(&m_printer);
+    m_blockStart = 1;
     m_preview->updatePreview();
 }
 

@@ -10,7 +10,9 @@ class QPrintPreviewWidget;
 
 // The print preview of a form's grid. It covers the working area while the form waits hidden,
 // shows the page counter on the status bar, prints through the print dialog or to PDF, and on
-// closing gives the working area back to the form with its row count, then deletes itself.
+// closing gives the working area back to the form with its row count, then deletes itself. It
+// draws a block of pages around the current one at a time, so a grid of a million rows shows
+// at once and fills no memory with pages nobody looks at.
 class CViewPrintPreview : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ class CViewPrintPreview : public QWidget
     void previousPage();
 
   private:
+    // Shows page `page` (from 1), drawing its block of pages first when another block is shown.
+    void showPage(int page);
     void showPageCounter();
     void exportPdfAsked();
     void toggleTwoPages();
@@ -40,6 +44,8 @@ class CViewPrintPreview : public QWidget
     CGridView *m_grid;
     int m_rowCount;
     QPrinter m_printer;
+    int m_pageCount = 1;
+    int m_blockStart = 1; // the first page of the block drawn
     QPrintPreviewWidget *m_preview;
     QAction *m_twoPages = nullptr;
 };

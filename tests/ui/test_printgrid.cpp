@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ class TestPrintGrid : public QObject
     void threePagesToPdf();
     void previewCountsPagesAndGivesTheFormBack();
     void printingARangeLeavesThePreviewWhole();
+    void longGridIsDrawnABlockAtATime();
 
   private:
     static QString pdfTool(const QStringList &arguments);
@@ -151,6 +153,38 @@ void TestPrintGrid::printingARangeLeavesThePreviewWhole()
     preview->findChild<QAction *>(QStringLiteral("next"))->trigger();
     QCOMPARE(host.statusText, QStringLiteral("3 of 3 pages"));
     preview->findChild<QAction *>(QStringLiteral("close"))->trigger();
+}
+
+// Forty-five pages: the preview draws the block of the page shown, never all of them.
+void TestPrintGrid::longGridIsDrawnABlockAtATime()
+{
+    CGridModel *model = m_grid->grid();
+    {
+        CGridModel::Batch batch(*model);
+        const int rows = model->shownRowCount();
+        for (int i = 0; i < 14 * rows; ++i)
+            model->appendRow({"0", QStringLiteral("More %1").arg(i), "", ""});
+    }
+    FakeFormHost host;
+    m_form->show();
+    QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 1);
+    QTRY_COMPARE(host.statusText, QStringLiteral("1 of 45 pages"));
+    const auto drawn = [&] { return preview->findChild<QPrintPreviewWidget *>()->pageCount(); };
+    QCOMPARE(drawn(), 20);
+    for (int i = 0; i < 25; ++i)
+        preview->nextPage();
+    QCOMPARE(host.statusText, QStringLiteral("26 of 45 pages"));
+    QCOMPARE(drawn(), 20);
+    for (int i = 0; i < 25; ++i)
+        preview->nextPage();
+    QCOMPARE(host.statusText, QStringLiteral("45 of 45 pages"));
+    QCOMPARE(drawn(), 5);
+    preview->previousPage();
+    QCOMPARE(host.statusText, QStringLiteral("44 of 45 pages"));
+    for (int i = 0; i < 30; ++i)
+        preview->previousPage();
+    QCOMPARE(host.statusText, QStringLiteral("14 of 45 pages"));
+    preview->closePreview();
 }
 
 QTEST_MAIN(TestPrintGrid)
