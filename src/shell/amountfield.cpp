@@ -53,6 +53,11 @@ CAmountField::CAmountField(QWidget *parent) : QLineEdit(parent)
     setValidator(new AmountValidator(this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::editingFinished, this, &CAmountField::regroup);
+    // A click or Home would put the cursor inside the prefix, where nothing can be typed.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (position < m_prefix.size() && text().startsWith(m_prefix) && !hasSelectedText())
+            setCursorPosition(int(m_prefix.size()));
+    });
 }
 
 void CAmountField::setPrefix(const QString &prefix)

@@ -86,6 +86,11 @@ void TestFields::amountKeepsItsPrefix()
     QCOMPARE(field.value(), 12.0);
     field.setPrefix(QStringLiteral("$ "));
     QCOMPARE(field.text(), QStringLiteral("$ 12"));
+    // The cursor never stands inside the prefix, so typing after Home still counts.
+    field.setText(field.prefix());
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClicks(&field, QStringLiteral("7"));
+    QCOMPARE(field.text(), QStringLiteral("$ 7"));
 }
 
 void TestFields::amountShowsValuesWithTheLocaleSeparators()
