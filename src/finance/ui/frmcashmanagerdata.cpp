@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include "data/clock.h"
@@ -119,16 +118,23 @@ void CFrmCashManagerData::showPanelOfType()
         panel->setVisible(panel == shown);
     // The height is the window's, its frame included, as the window manager draws it.
     const int height = EditorHeightFor(PanelOfType(selectedType()));
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedSize(kWidth, height - frame.top() - frame.bottom());
+    setFixedSize(kWidth, height - m_frame.top() - m_frame.bottom());
     okButton()->move(kOkLeft, height - kButtonsFromBottom);
     cancelButton()->move(kCancelLeft, height - kButtonsFromBottom);
 }
 
-void CFrmCashManagerData::showEvent(QShowEvent *event)
+// The window manager frames the window some time after it is shown; the height follows the
+// frame from the first paint or activation on.
+bool CFrmCashManagerData::event(QEvent *event)
 {
-    CEditorBase::showEvent(event);
-    QTimer::singleShot(0, this, &CFrmCashManagerData::showPanelOfType);
+    const bool handled = CEditorBase::event(event);
+    const QEvent::Type type = event->type();
+    const bool framed = type == QEvent::Paint || type == QEvent::WindowActivate;
+    if (framed && windowHandle() && windowHandle()->frameMargins() != m_frame) {
+        m_frame = windowHandle()->frameMargins();
+        showPanelOfType();
+    }
+    return handled;
 }
 
 QList<EditorCheck> CFrmCashManagerData::checks() const

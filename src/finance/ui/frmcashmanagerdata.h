@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QMargins>
+
 #include "shell/editorbase.h"
 
 class CDailyInputPanel;
@@ -26,7 +28,7 @@ class CFrmCashManagerData : public CEditorBase
     CDailyInputPanel *shownPanel() const;
 
   protected:
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     QList<EditorCheck> checks() const override;
     void save() override;
 
@@ -43,4 +45,5 @@ class CFrmCashManagerData : public CEditorBase
     CDateField *m_date;
     QComboBox *m_type;
     std::array<CDailyInputPanel *, 3> m_panels; // transfer, single account, exchange
+    QMargins m_frame;                           // of the window, once it is framed
 };
