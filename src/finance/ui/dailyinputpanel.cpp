@@ -68,3 +68,29 @@ QPlainTextEdit *CDailyInputPanel::addObservationsRow()
     m_rows->setRowStretch(m_rows->rowCount() - 1, 1);
     return observations;
 }
+
+void CDailyInputPanel::setCheckedFields(CTreePicker *from, CTreePicker *to, CAmountField *value)
+{
+    m_checkedFrom = from;
+    m_checkedTo = to;
+    m_checkedValue = value;
+}
+
+void CDailyInputPanel::describe(DailyInputEditorInput &input) const
+{
+    input.fromText = m_checkedFrom->text();
+    input.toText = m_checkedTo ? m_checkedTo->text() : QString();
+    input.value = m_checkedValue->value();
+}
+
+QWidget *CDailyInputPanel::fieldWidget(DailyInputField field) const
+{
+    switch (field) {
+    case DailyInputField::From:
+        return m_checkedFrom;
+    case DailyInputField::To:
+        return m_checkedTo;
+    default:
+        return m_checkedValue;
+    }
+}

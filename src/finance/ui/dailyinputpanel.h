@@ -26,11 +26,14 @@ class CDailyInputPanel : public QWidget
     // Sets the record's accounts, value, observations, rate and commission.
     virtual void write(DailyInputRecord &record) const = 0;
     // Puts the pickers' texts and the value into the input the checks judge.
-    virtual void describe(DailyInputEditorInput &input) const = 0;
+    void describe(DailyInputEditorInput &input) const;
     // The control a fault of `field` sends the focus to.
-    virtual QWidget *fieldWidget(DailyInputField field) const = 0;
+    QWidget *fieldWidget(DailyInputField field) const;
 
   protected:
+    // The fields the checks judge: the From account (the only one on the single-account
+    // panel), the To account if there is one, and the value.
+    void setCheckedFields(CTreePicker *from, CTreePicker *to, CAmountField *value);
     // A picker of every account, with its shortcuts and search button, on a new row.
     CTreePicker *addAccountRow(const QString &label, const AccountPickerData &accounts,
                                const char *name);
@@ -43,4 +46,7 @@ class CDailyInputPanel : public QWidget
 
   private:
     QGridLayout *m_rows;
+    CTreePicker *m_checkedFrom = nullptr;
+    CTreePicker *m_checkedTo = nullptr;
+    CAmountField *m_checkedValue = nullptr;
 };

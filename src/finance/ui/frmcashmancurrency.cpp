@@ -47,6 +47,7 @@ CFrmCashManCurrency::CFrmCashManCurrency(const AccountPickerData &accounts, QWid
     for (CAmountField *amount : {m_rate, m_value, m_commission})
         amount->setDecimals(kAmountDecimals);
     m_commission->setPrefix(m_currencies.CurrencyPrefix(0) + u' ');
+    setCheckedFields(m_from, m_to, m_value);
 
     for (CTreePicker *picker : {m_from, m_to})
         connect(picker, &CTreePicker::pickerChanged, this, &CFrmCashManCurrency::accountsChanged);
@@ -93,23 +94,4 @@ void CFrmCashManCurrency::write(DailyInputRecord &record) const
     record.VALUE = m_value->value();
     record.CUR_EXCHANGE = m_rate->value();
     record.CUR_COMISSION = m_commission->value();
-}
-
-void CFrmCashManCurrency::describe(DailyInputEditorInput &input) const
-{
-    input.fromText = m_from->text();
-    input.toText = m_to->text();
-    input.value = m_value->value();
-}
-
-QWidget *CFrmCashManCurrency::fieldWidget(DailyInputField field) const
-{
-    switch (field) {
-    case DailyInputField::From:
-        return m_from;
-    case DailyInputField::To:
-        return m_to;
-    default:
-        return m_value;
-    }
 }

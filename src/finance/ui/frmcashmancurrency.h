@@ -17,8 +17,6 @@ class CFrmCashManCurrency : public CDailyInputPanel
 
     void fill(const DailyInputRecord &record) override;
     void write(DailyInputRecord &record) const override;
-    void describe(DailyInputEditorInput &input) const override;
-    QWidget *fieldWidget(DailyInputField field) const override;
 
     QLabel *directionText() const { return m_direction; }
     QLabel *counterValueText() const { return m_counterValue; }

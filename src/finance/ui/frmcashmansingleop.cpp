@@ -32,6 +32,7 @@ CFrmCashManSingleOp::CFrmCashManSingleOp(const AccountPickerData &accounts, QWid
     m_account = addAccountRow(tr("&Account:"), accounts, "account");
     m_value = addAmountRow(tr("&Value:"), "value");
     m_observations = addObservationsRow();
+    setCheckedFields(m_account, nullptr, m_value);
     connect(m_kind, &QComboBox::activated, this, [this] { m_keptKind.reset(); });
 }
 
@@ -55,15 +56,4 @@ void CFrmCashManSingleOp::write(DailyInputRecord &record) const
     record.VALUE = m_value->value();
     record.CUR_EXCHANGE = 0;
     record.CUR_COMISSION = 0;
-}
-
-void CFrmCashManSingleOp::describe(DailyInputEditorInput &input) const
-{
-    input.fromText = m_account->text();
-    input.value = m_value->value();
-}
-
-QWidget *CFrmCashManSingleOp::fieldWidget(DailyInputField field) const
-{
-    return field == DailyInputField::From ? static_cast<QWidget *>(m_account) : m_value;
 }

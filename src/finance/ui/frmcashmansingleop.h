@@ -18,8 +18,6 @@ class CFrmCashManSingleOp : public CDailyInputPanel
 
     void fill(const DailyInputRecord &record) override;
     void write(DailyInputRecord &record) const override;
-    void describe(DailyInputEditorInput &input) const override;
-    QWidget *fieldWidget(DailyInputField field) const override;
 
     QComboBox *kindList() const { return m_kind; }
 

@@ -12,6 +12,7 @@ CFrmCashManTransaction::CFrmCashManTransaction(const AccountPickerData &accounts
       m_value(addAmountRow(tr("&Value:"), "value")), m_observations(addObservationsRow())
 {
     setObjectName(QStringLiteral("transferPanel"));
+    setCheckedFields(m_from, m_to, m_value);
 }
 
 void CFrmCashManTransaction::fill(const DailyInputRecord &record)
@@ -30,23 +31,4 @@ void CFrmCashManTransaction::write(DailyInputRecord &record) const
     record.VALUE = m_value->value();
     record.CUR_EXCHANGE = 0;
     record.CUR_COMISSION = 0;
-}
-
-void CFrmCashManTransaction::describe(DailyInputEditorInput &input) const
-{
-    input.fromText = m_from->text();
-    input.toText = m_to->text();
-    input.value = m_value->value();
-}
-
-QWidget *CFrmCashManTransaction::fieldWidget(DailyInputField field) const
-{
-    switch (field) {
-    case DailyInputField::From:
-        return m_from;
-    case DailyInputField::To:
-        return m_to;
-    default:
-        return m_value;
-    }
 }

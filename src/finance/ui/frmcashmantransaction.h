@@ -12,8 +12,6 @@ class CFrmCashManTransaction : public CDailyInputPanel
 
     void fill(const DailyInputRecord &record) override;
     void write(DailyInputRecord &record) const override;
-    void describe(DailyInputEditorInput &input) const override;
-    QWidget *fieldWidget(DailyInputField field) const override;
 
   private:
     CTreePicker *m_from;
