@@ -4,9 +4,11 @@
 // 1,000 accounts in its pickers, and the resident memory with the screen open; then the same
 // file's ledgora-cli stats run for the ratio. Each time is the median of several runs.
 //
-//   bench_dailyinputscreen [OPERATIONS]   (default 1000000; the generated file is
-//                                          /tmp/ledgora-bench-<OPERATIONS>.db, made when missing;
-//                                          the benchmark works on a copy of it)
+//   bench_dailyinputscreen [OPERATIONS] [open]
+//     OPERATIONS  default 1000000; the generated file is /tmp/ledgora-bench-<OPERATIONS>.db,
+//                 made when missing; the benchmark works on a copy of it
+//     open        only opens the screen once on the generated file and ends: a whole process
+//                 to time beside ledgora-cli stats, its peak memory that of the screen open
 
 #include <algorithm>
 #include <chrono>
@@ -221,12 +223,17 @@ int main(int argc, char *argv[])
     const QString generated = QStringLiteral("/tmp/ledgora-bench-%1.db").arg(operations);
     if (!QFileInfo::exists(generated))
         GenerateBenchDataFile(generated, operations);
+    QuietHost host;
+    if (app.arguments().value(2) == QLatin1String("open")) {
+        SharedDb().open(generated);
+        openScreen(host);
+        return 0;
+    }
     // "&OK" adds records: the generated file stays as it was made.
     const QString path = QStringLiteral("/tmp/ledgora-bench-screen-%1.db").arg(operations);
     QFile::remove(path);
     QFile::copy(generated, path);
     SharedDb().open(path);
-    QuietHost host;
 
     std::printf("cores %u, %d operations, median of %d runs\n", std::thread::hardware_concurrency(),
                 operations, kRuns);

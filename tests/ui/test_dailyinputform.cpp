@@ -122,6 +122,7 @@ class TestDailyInputForm : public QObject
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void printAndBack();
+    void keysOnTheGrid();
     void restyleAndBackground();
 
   private:
@@ -617,6 +618,30 @@ void TestDailyInputForm::printAndBack()
     QVERIFY(form.isVisible());
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("2,3"));
     QCOMPARE(m_screen->host.rowCounts.last(), 2);
+}
+
+void TestDailyInputForm::keysOnTheGrid()
+{
+    CFrmCashManager &form = openView();
+    QApplication::setActiveWindow(m_screen->form.get());
+    form.gridView()->selectGridRow(3);
+    form.gridView()->setFocus();
+    QString opened;
+    whenDialogOpens<CFrmCashManagerData>(
+        [&opened](CFrmCashManagerData &editor) { opened = editor.typeList()->currentText(); });
+    QTest::keyClick(form.gridView(), Qt::Key_Return);
+    QCOMPARE(opened, QStringLiteral("Currency exchange"));
+
+    QApplication::setActiveWindow(m_screen->form.get());
+    form.gridView()->selectGridRow(3);
+    form.gridView()->setFocus();
+    MessageBoxAnswers answers({2});
+    QTest::keyClick(form.gridView(), Qt::Key_Delete);
+    QCOMPARE(answers.lastMessage(), QStringLiteral("Confirm delete of selected daily input?"));
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM DAILYINPUT"), QStringLiteral("5"));
+
+    QTest::keyClick(form.gridView(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(form.searchField()->hasFocus());
 }
 
 void TestDailyInputForm::restyleAndBackground()
