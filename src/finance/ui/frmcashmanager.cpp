@@ -23,6 +23,7 @@ constexpr int kAllText = 386;
 constexpr int kFirstHeader = 392; // "Id"; the other six headers follow it
 constexpr int kOperationTypes = 5;
 constexpr int kNoFilter = -1;
+constexpr int kDeleteQuestion = 348;
 
 // The drop-down part is as wide as the widest item beside a scroll bar.
 void fitDropDown(QComboBox *list)
@@ -66,12 +67,11 @@ CFrmCashManager::CFrmCashManager(FormHost &host, QWidget *parent)
     addFilterControl(tr("&To:"), m_to, 1);
     addFilterControl(tr("&Currency:"), m_currency, 1);
     addFilterControl(tr("&Op:"), m_operation, 1);
-    setTabOrder(m_account, searchField());
-    setTabOrder(searchField(), m_currency);
-    setTabOrder(m_currency, m_from);
-    setTabOrder(m_from, m_to);
-    setTabOrder(m_to, m_operation);
-    setTabOrder(m_operation, gridView());
+    // The Tab key follows the lines of filters as they stand, then goes to the grid.
+    QWidget *const order[] = {m_account,  searchField(), m_from,    m_to,
+                              m_currency, m_operation,   gridView()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     gridView()->grid()->setCellSource(&m_rows);
 }
 
@@ -195,7 +195,7 @@ void CFrmCashManager::editorClosed(bool added)
 
 QString CFrmCashManager::deleteQuestion() const
 {
-    return LoadText(348);
+    return LoadText(kDeleteQuestion);
 }
 
 void CFrmCashManager::deleteRecord(int id)
