@@ -212,15 +212,18 @@ void CListFormBase::addFilterControl(const QString &label, QWidget *control, int
     QHBoxLayout *row = filterLine(line);
     QLabel *text = label.isEmpty() ? nullptr : new QLabel(label, m_topLine);
     control->setParent(m_topLine);
-    // Line 0 ends with "&Search:" and its field; the others end with a stretch.
-    const int before = line == 0 ? row->count() - 2 : row->count() - 1;
-    int at = before;
+    // Line 0 ends with "&Search:" and its field, the others with a stretch; a margin stands
+    // between two controls, none at the end of a line.
+    int at = line == 0 ? row->count() - 2 : row->count() - 1;
+    if (line > 0 && at > 0)
+        row->insertSpacing(at++, kMargin);
     if (text) {
         text->setBuddy(control);
         row->insertWidget(at++, text);
     }
     row->insertWidget(at++, control);
-    row->insertSpacing(at, kMargin);
+    if (line == 0)
+        row->insertSpacing(at, kMargin);
     if (line > 0) {
         m_grid->move(m_grid->x(), gridTop());
         placeButtonsBelowFilters();
@@ -233,7 +236,8 @@ QHBoxLayout *CListFormBase::filterLine(int line)
     while (m_filterLines.size() <= line) {
         m_filterLines.append(newFilterLine(m_topLayout));
         if (m_filterLines.size() > 1)
-            m_filterLines.last()->addStretch(1);
+            // Free space goes to a control that asks for it by its stretch, else to the end.
+            m_filterLines.last()->addStretch();
     }
     return m_filterLines[line];
 }

@@ -60,8 +60,13 @@ CFrmCashManager::CFrmCashManager(FormHost &host, QWidget *parent)
     m_account->setMinimumWidth(240);
     m_from->setFixedWidth(96);
     m_to->setFixedWidth(96);
-    m_currency->setMinimumWidth(140);
-    m_operation->setMinimumWidth(190);
+    // The two lists share the second line's width, the last one ending where the grid ends.
+    for (QComboBox *list : {m_currency, m_operation}) {
+        QSizePolicy wide(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        wide.setHorizontalStretch(1);
+        list->setSizePolicy(wide);
+        list->setMinimumWidth(140);
+    }
     addFilterControl(tr("&Account:"), m_account);
     addFilterControl(tr("&From:"), m_from, 1);
     addFilterControl(tr("&To:"), m_to, 1);
