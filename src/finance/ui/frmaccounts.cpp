@@ -7,8 +7,8 @@
 #include "finance/accountstatements.h"
 #include "finance/accounttreesource.h"
 #include "finance/ui/frmaccountdata.h"
-#include "finance/ui/gridtreelink.h"
 #include "shell/gridmodel.h"
+#include "shell/gridtreelink.h"
 #include "shell/gridview.h"
 #include "shell/treeload.h"
 

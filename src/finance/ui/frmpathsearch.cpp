@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "finance/pathsearchrows.h"
-#include "finance/ui/gridtreelink.h"
 #include "shell/buttonstyle.h"
 #include "shell/gridmodel.h"
 #include "shell/gridstyle.h"
+#include "shell/gridtreelink.h"
 #include "shell/gridview.h"
 #include "shell/listhelpers.h"
 #include "shell/stylebackground.h"

@@ -1,4 +1,4 @@
-#include "finance/ui/gridtreelink.h"
+#include "shell/gridtreelink.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
