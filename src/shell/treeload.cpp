@@ -7,23 +7,49 @@
 
 namespace {
 
-void addChildren(QTreeWidgetItem *parent, const std::vector<TreeNode> &nodes)
+QTreeWidgetItem *makeItem(const TreeNode &node)
 {
-    for (const TreeNode &node : nodes) {
-        auto *item = new QTreeWidgetItem(parent, QStringList{node.text});
-        item->setData(0, kTreeIdRole, node.id);
-        SetTreeItemPicture(item, node.picture);
-        addChildren(item, node.children);
-        item->setExpanded(node.open);
-    }
+    auto *item = new QTreeWidgetItem(QStringList{node.text});
+    item->setData(0, kTreeIdRole, node.id);
+    SetTreeItemPicture(item, node.picture);
+    return item;
 }
 
 } // namespace
 
+// The entries are built apart from the tree and handed to it at once: inserting them one by
+// one into a shown tree costs a model update each, several times the whole building at 100,000
+// entries. Depth first with a stack of its own, so deep data does not deepen the call stack.
 void FillTreeWidget(QTreeWidget *tree, const std::vector<TreeNode> &nodes)
 {
     tree->clear();
-    addChildren(tree->invisibleRootItem(), nodes);
+    QList<QTreeWidgetItem *> topLevel;
+    std::vector<QTreeWidgetItem *> open;
+    struct Pending
+    {
+        const TreeNode *node;
+        QTreeWidgetItem *parent;
+    };
+    std::vector<Pending> pending;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        pending.push_back({&*it, nullptr});
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        QTreeWidgetItem *item = makeItem(*next.node);
+        if (next.parent)
+            next.parent->addChild(item);
+        else
+            topLevel.append(item);
+        if (next.node->open)
+            open.push_back(item);
+        const std::vector<TreeNode> &children = next.node->children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back({&*it, item});
+    }
+    tree->addTopLevelItems(topLevel);
+    for (QTreeWidgetItem *item : open)
+        item->setExpanded(true);
 }
 
 void LoadTableTree(const TableTreeSource &source, QTreeWidget *tree)
