@@ -1,5 +1,19 @@
 #include "data/rowsearch.h"
 
+#include <charconv>
+
+namespace {
+
+// Whether the decimal text of `column` occurs in `list`, without building a string.
+bool columnListed(const QString &list, qsizetype column)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, column).ptr;
+    return list.contains(QLatin1StringView(digits, end - digits));
+}
+
+} // namespace
+
 bool TextContains(const QString &text, const QString &search)
 {
     return text.contains(search, Qt::CaseInsensitive);
@@ -8,12 +22,28 @@ bool TextContains(const QString &text, const QString &search)
 bool RowMatchesExcept(const QStringList &cells, const QString &search,
                       const QString &excludedColumns)
 {
-    if (search.isEmpty())
+    return search.isEmpty() || RowSearch(search, excludedColumns).matches(cells);
+}
+
+RowSearch::RowSearch(const QString &search, const QString &excludedColumns)
+    : m_search(search), m_matcher(search, Qt::CaseInsensitive), m_excludedColumns(excludedColumns)
+{
+    for (int column = 0; column < kPreparedColumns; ++column)
+        m_excluded[size_t(column)] = columnListed(excludedColumns, column);
+}
+
+bool RowSearch::excluded(qsizetype column) const
+{
+    return column < kPreparedColumns ? m_excluded[size_t(column)]
+                                     : columnListed(m_excludedColumns, column);
+}
+
+bool RowSearch::matches(const QStringList &cells) const
+{
+    if (m_search.isEmpty())
         return true;
     for (qsizetype column = 1; column < cells.size(); ++column) {
-        if (excludedColumns.contains(QString::number(column)))
-            continue;
-        if (TextContains(cells.at(column), search))
+        if (!excluded(column) && m_matcher.indexIn(cells.at(column)) >= 0)
             return true;
     }
     return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bitset>
+
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
 
 // True when `text` contains `search`, ignoring letter case (as the grids' search does); an
 // empty search is in every text.
@@ -11,3 +14,23 @@ bool TextContains(const QString &text, const QString &search);
 // Column 0 holds the identifier and is never searched.
 bool RowMatchesExcept(const QStringList &cells, const QString &search,
                       const QString &excludedColumns);
+
+// RowMatchesExcept with its search text and excluded columns prepared once, for a pass over
+// many rows.
+class RowSearch
+{
+  public:
+    RowSearch() = default;
+    RowSearch(const QString &search, const QString &excludedColumns);
+
+    bool matches(const QStringList &cells) const;
+
+  private:
+    static constexpr int kPreparedColumns = 64;
+    bool excluded(qsizetype column) const;
+
+    QString m_search;
+    QStringMatcher m_matcher;
+    QString m_excludedColumns;
+    std::bitset<kPreparedColumns> m_excluded;
+};

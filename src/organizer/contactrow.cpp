@@ -1,7 +1,5 @@
 #include "organizer/contactrow.h"
 
-#include "organizer/categoryrowfilter.h"
-
 QStringList ContactCells(const ContactRecord &contact, const LookupList &categoryPaths)
 {
     return {QString::number(contact.ID),
@@ -14,7 +12,7 @@ QStringList ContactCells(const ContactRecord &contact, const LookupList &categor
             contact.OBSERVATIONS};
 }
 
-bool ContactRowPasses(const QStringList &cells, const QString &categoryPath, const QString &search)
+QString ContactListText(const ContactRecord &contact)
 {
-    return CategoryRowPasses(cells, ContactColumn::Category, categoryPath, search);
+    return contact.SURNAME + u' ' + contact.NAME;
 }

@@ -13,5 +13,5 @@ enum : int { Id, Name, Surname, Category, Mails, Phones, Addresses, Observations
 
 // A contact's grid cells; the category shows its full path from `categoryPaths`.
 QStringList ContactCells(const ContactRecord &contact, const LookupList &categoryPaths);
-// See CategoryRowPasses: the search looks at every cell but "Id" and "Category".
-bool ContactRowPasses(const QStringList &cells, const QString &categoryPath, const QString &search);
+// The contact as the task editor's "&Allocated to:" list shows it: surname, a blank, name.
+QString ContactListText(const ContactRecord &contact);

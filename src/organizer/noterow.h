@@ -13,5 +13,3 @@ enum : int { Id, Name, Category, Observations, Count };
 
 // A note's grid cells; the category shows its full path from `categoryPaths`.
 QStringList NoteCells(const NoteRecord &note, const LookupList &categoryPaths);
-// See CategoryRowPasses: the search looks at "Name" and "Observations".
-bool NoteRowPasses(const QStringList &cells, const QString &categoryPath, const QString &search);

@@ -2,6 +2,7 @@
 
 #include "data/appvalues.h"
 #include "data/clock.h"
+#include "organizer/categoryrowfilter.h"
 #include "organizer/contactrow.h"
 #include "organizer/noterow.h"
 #include "organizer/taskfilter.h"
@@ -148,11 +149,13 @@ void TestOrganizerFilters::contactFilter()
     QFETCH(QString, category);
     QFETCH(QString, search);
     QFETCH(QString, shown);
-    QCOMPARE(passing(contactRows(),
-                     [&](const QStringList &cells) {
-                         return ContactRowPasses(cells, category, search);
-                     }),
-             shown);
+    QCOMPARE(
+        passing(
+            contactRows(),
+            [&](const QStringList &cells) {
+                return CategoryRowFilter(ContactColumn::Category, category, search).passes(cells);
+            }),
+        shown);
 }
 
 void TestOrganizerFilters::noteFilter_data()
@@ -195,7 +198,9 @@ void TestOrganizerFilters::noteFilter()
         rows.push_back(NoteCells(note, kCategoryPaths));
     QCOMPARE(
         passing(rows,
-                [&](const QStringList &cells) { return NoteRowPasses(cells, category, search); }),
+                [&](const QStringList &cells) {
+                    return CategoryRowFilter(NoteColumn::Category, category, search).passes(cells);
+                }),
         shown);
 }
 
@@ -271,7 +276,7 @@ void TestOrganizerFilters::taskFilter()
         rows.push_back(MakeTaskRow(task, kCategoryPaths, kEntryPaths));
     QStringList ids;
     for (const TaskRow &row : rows) {
-        if (TaskRowPasses(filter, row))
+        if (TaskRowFilter(filter).passes(row))
             ids << row.cells.front();
     }
     QCOMPARE(ids.join(u','), shown);
@@ -283,8 +288,8 @@ void TestOrganizerFilters::taskCompletionReadsUserSeparators()
     App().thousandsSeparator = u'.';
     const TaskRow row = MakeTaskRow(tasks()[2], kCategoryPaths, kEntryPaths);
     QCOMPARE(row.cells.at(TaskColumn::Comp), QStringLiteral("99,99"));
-    QVERIFY(TaskRowPasses(with([](auto &f) { f.completedFrom = 99.99; }), row));
-    QVERIFY(!TaskRowPasses(with([](auto &f) { f.completedTo = 99.98; }), row));
+    QVERIFY(TaskRowFilter(with([](auto &f) { f.completedFrom = 99.99; })).passes(row));
+    QVERIFY(!TaskRowFilter(with([](auto &f) { f.completedTo = 99.98; })).passes(row));
 }
 
 QTEST_GUILESS_MAIN(TestOrganizerFilters)
