@@ -39,6 +39,9 @@ class AmountValidator : public QValidator
                 return Invalid;
             }
         }
+        const std::optional<double> maximum = m_field->maximum();
+        if (maximum && CAmountField::valueOf(number) > *maximum)
+            return Invalid;
         return Acceptable;
     }
 
@@ -85,7 +88,11 @@ QString CAmountField::numberText() const
 
 double CAmountField::value() const
 {
-    QString number = numberText();
+    return valueOf(numberText());
+}
+
+double CAmountField::valueOf(QString number)
+{
     number.remove(App().thousandsSeparator);
     number.replace(App().decimalSeparator, u'.');
     return number.toDouble();
@@ -95,6 +102,8 @@ void CAmountField::setValue(double value)
 {
     if (!m_negativeAllowed && value < 0)
         value = 0;
+    if (m_maximum && value > *m_maximum)
+        value = *m_maximum;
     setText(m_prefix + FormatAmount(value, m_decimals));
 }
 

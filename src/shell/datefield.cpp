@@ -32,12 +32,14 @@ std::optional<QDateTime> CDateField::dateTime() const
 
 void CDateField::setDateTime(const std::optional<QDateTime> &moment)
 {
-    if (!moment) {
+    if (moment) {
+        const QString full = FormatDateTimeText(*moment);
+        setText(m_mode == Mode::Date ? full.left(10) : full);
+    } else {
         clear();
-        return;
     }
-    const QString full = FormatDateTimeText(*moment);
-    setText(m_mode == Mode::Date ? full.left(10) : full);
+    // Also when the caller blocked the field's signals.
+    markValidity();
 }
 
 void CDateField::markValidity()

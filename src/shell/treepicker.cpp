@@ -1,5 +1,6 @@
 #include "shell/treepicker.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ CTreePicker::CTreePicker(QWidget *parent)
     : QWidget(parent), m_picture(new QLabel(this)), m_edit(new QLineEdit(this)),
       m_drop(new QToolButton(this)), m_search(new QToolButton(this)), m_tree(new QTreeWidget(this))
 {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_picture->setFixedSize(kPictureSize, kPictureSize);
     m_edit->setReadOnly(true);
     m_edit->setObjectName(QStringLiteral("pickerText"));
@@ -178,4 +180,15 @@ void CTreePicker::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         m_tree->hide();
     QWidget::changeEvent(event);
+}
+
+void BindRootBox(QCheckBox *root, CTreePicker *picker)
+{
+    const auto apply = [root, picker] {
+        if (root->isChecked())
+            picker->clear();
+        picker->setEnabled(!root->isChecked());
+    };
+    apply();
+    QObject::connect(root, &QCheckBox::toggled, picker, apply);
 }

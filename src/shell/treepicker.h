@@ -6,6 +6,7 @@
 
 #include "data/shortcutkeys.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -62,3 +63,7 @@ class CTreePicker : public QWidget
     QTreeWidget *m_tree;
     std::vector<Citemkey> m_keys;
 };
+
+// Ties a "&Root" box to the parent picker beside it: while the box is ticked the picker is empty
+// and disabled. Applies the box's current state at once.
+void BindRootBox(QCheckBox *root, CTreePicker *picker);

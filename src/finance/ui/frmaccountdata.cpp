@@ -72,7 +72,7 @@ CFrmAccountData::CFrmAccountData(CFrmAccounts &form, int id)
     else if (const int proposed = m_form.selectedTreeId())
         m_parent->selectItemById(proposed);
     applyTypeRule();
-    connect(m_root, &QCheckBox::toggled, this, &CFrmAccountData::applyRootBox);
+    BindRootBox(m_root, m_parent);
     connect(m_type, &QComboBox::currentIndexChanged, this, &CFrmAccountData::applyTypeRule);
 }
 
@@ -92,19 +92,11 @@ void CFrmAccountData::load()
     ReadAccount(account);
     m_parent->selectItemById(account.PARENT);
     m_root->setChecked(account.PARENT == 0);
-    applyRootBox();
     m_type->setCurrentIndex(m_type->findData(account.ACCTYPE));
     m_description->setText(account.DESCRIPTION);
     m_shortcut->setHotKey({account.SHORTCUT1, account.SHORTCUT2});
     m_currency->setCurrentIndex(m_currency->findData(account.ID_CUR));
     m_observations->setPlainText(account.OBSERVATIONS);
-}
-
-void CFrmAccountData::applyRootBox()
-{
-    if (m_root->isChecked())
-        m_parent->clear();
-    m_parent->setEnabled(!m_root->isChecked());
 }
 
 void CFrmAccountData::applyTypeRule()

@@ -31,7 +31,6 @@ class CFrmAccountData : public CEditorBase
   private:
     QLabel *addRow(int row, const QString &label, QWidget *field);
     void load();
-    void applyRootBox();
     void applyTypeRule();
     CAccount record() const;
 
