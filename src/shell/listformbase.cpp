@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
 
@@ -137,15 +138,27 @@ void CListFormBase::startView(int argument)
         ScaleGridColumns(m_utils, m_grid, m_grid->width(),
                          int(qint64(startWidths) * m_grid->width() / inside));
     host().showProcessing();
-    {
-        CGridModel::Batch batch(*m_grid->grid());
-        fillRows();
-    }
-    m_utils.visibleRowCount = m_grid->grid()->shownRowCount();
+    fillGrid();
     ShowFilteredRowCount(m_utils, host());
     StyleCommandButtons(m_add, m_modify, m_delete, m_print);
     ShowButtonsForRows(m_utils, m_modify, m_delete, m_print);
     SelectFirstVisibleRow(m_utils, m_grid);
+}
+
+void CListFormBase::fillGrid()
+{
+    {
+        CGridModel::Batch batch(*m_grid->grid());
+        m_grid->grid()->clearRows();
+        fillRows();
+    }
+    m_utils.visibleRowCount = m_grid->grid()->shownRowCount();
+}
+
+void CListFormBase::refillGrid()
+{
+    fillGrid();
+    applyFilter();
 }
 
 void CListFormBase::restyle()
@@ -167,6 +180,8 @@ void CListFormBase::filterRow(int row)
 
 void CListFormBase::applyFilter()
 {
+    if (m_busy)
+        return;
     takeFilterState();
     {
         CGridModel::Batch batch(*m_grid->grid());
@@ -201,6 +216,7 @@ void CListFormBase::putRecordRow(const QStringList &cells, bool isNew)
         for (int c = 0; c < cells.size(); ++c)
             model->setCellText(row, c, cells[c]);
     }
+    takeFilterState();
     filterRow(row);
     if (row == model->dataRowCount() && model->isRowShown(row))
         SelectGridRow(m_grid, row);
@@ -285,9 +301,17 @@ void CListFormBase::layoutControls()
     ScaleGridColumns(m_utils, m_grid, m_grid->width(), gridWidthBefore);
 }
 
+void CListFormBase::editWhileBusy(int id)
+{
+    m_busy = true;
+    // The flag drops even when a statement of the editor fails.
+    const auto release = qScopeGuard([this] { m_busy = false; });
+    editRecord(id);
+}
+
 void CListFormBase::addRecord()
 {
-    editRecord(0);
+    editWhileBusy(0);
     editorClosed(true);
 }
 
@@ -295,7 +319,7 @@ void CListFormBase::modifyRecord()
 {
     if (m_grid->focusRow() < 1)
         return;
-    editRecord(m_grid->focusId());
+    editWhileBusy(m_grid->focusId());
     editorClosed(false);
 }
 

@@ -37,7 +37,8 @@ class CListFormBase : public CFormBase
     void restyle() override;
 
     // Shows exactly the rows that pass rowPasses(), then selects the first, shows the count and
-    // shows or hides the buttons. Runs whenever the search text changes.
+    // shows or hides the buttons. Runs whenever the search text changes, but not while an editor
+    // that the form opened is open.
     void applyFilter();
     // After an editor saved: rewrites the focus row, or appends a new row, filters that row,
     // selects it when it is the last one and shown, and shows the count.
@@ -78,6 +79,8 @@ class CListFormBase : public CFormBase
     void setLowerWidget(QWidget *widget);
     // Shows or hides one row by the filters, keeping the visible-row count.
     void filterRow(int row);
+    // Fills the grid anew and filters it.
+    void refillGrid();
     // Shows the count on the host and the buttons by it, after rows were shown or hidden.
     void showCount();
 
@@ -88,6 +91,8 @@ class CListFormBase : public CFormBase
     int gridTop() const;
     void placeButtonsBelowFilters();
     void layoutControls();
+    void fillGrid();
+    void editWhileBusy(int id);
     void addRecord();
     void modifyRecord();
     void deleteFocusRecord();
@@ -97,6 +102,8 @@ class CListFormBase : public CFormBase
 
     CTreeUtils m_utils;
     int m_argument = 0;
+    // Set while an editor that the form opened is open; the filters wait until it closes.
+    bool m_busy = false;
     QWidget *m_topLine;
     QVBoxLayout *m_topLayout;
     QList<QHBoxLayout *> m_filterLines;
