@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QString>
+
+#include "data/tabletree.h"
 #include "data/treeobj.h"
 #include "organizer/categoryrecord.h"
 
@@ -45,3 +48,8 @@ class CCalendarCat : public CCategoryItem
 
 // The item class of a category kind's own trees; null for a number that is no kind.
 std::unique_ptr<CCategoryItem> CategoryItemForKind(int kind);
+// The caption of the category editor for a kind; the calendar groups share the notes caption.
+QString CategoryEditorCaption(int kind);
+// The categories of `kind` in CONTACTSCAT as a tree, pictured by `items` (not owned; every
+// picture 0 without).
+TableTreeSource CategoryTreeSource(int kind, const CCategoryItem *items);

@@ -9,6 +9,7 @@ namespace {
 CategoryRecord readCategoryRow(const CppSQLite3Query &row)
 {
     CategoryRecord category;
+    category.ID = row.getIntField("ID");
     ReadTreeParams(row, category);
     category.TYPE = row.getIntField("TYPE");
     return category;
@@ -53,6 +54,12 @@ void UpdateCategory(const QString &table, const CategoryRecord &category)
 CategoryRecord ReadCategory(const QString &table, int id)
 {
     return ReadRecordById(table, id, &readCategoryRow);
+}
+
+std::vector<CategoryRecord> ReadCategoriesOfKind(const QString &table, int kind)
+{
+    return ReadRecords(QStringLiteral("SELECT * FROM %1 WHERE TYPE = %2").arg(table).arg(kind),
+                       &readCategoryRow);
 }
 
 void DeleteCategoryTree(const QString &table, int id)

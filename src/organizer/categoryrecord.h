@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "data/treeobj.h"
@@ -16,5 +18,7 @@ int InsertCategory(const QString &table, CategoryRecord &category);
 void UpdateCategory(const QString &table, const CategoryRecord &category);
 // The row with `id`; empty texts and zeros (with that ID) when there is none.
 CategoryRecord ReadCategory(const QString &table, int id);
+// Every category of one kind, in the engine's order.
+std::vector<CategoryRecord> ReadCategoriesOfKind(const QString &table, int kind);
 // Deletes the category and every category below it.
 void DeleteCategoryTree(const QString &table, int id);

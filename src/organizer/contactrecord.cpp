@@ -36,11 +36,22 @@ ContactRecord ReadContactRow(const CppSQLite3Query &row)
     return contact;
 }
 
-std::vector<ContactRecord> ReadAllContacts(bool bySurname)
+std::vector<ContactRecord> ReadAllContacts()
 {
-    return ReadRecords(bySurname ? QStringLiteral("SELECT * FROM CONTACTS ORDER BY SURNAME")
-                                 : QStringLiteral("SELECT * FROM CONTACTS"),
-                       &ReadContactRow);
+    return ReadRecords(QStringLiteral("SELECT * FROM CONTACTS"), &ReadContactRow);
+}
+
+std::vector<ContactRecord> ReadContactNamesBySurname()
+{
+    return ReadRecords(
+        QStringLiteral("SELECT ID, NAME, SURNAME FROM CONTACTS ORDER BY SURNAME"),
+        +[](const CppSQLite3Query &row) {
+            ContactRecord contact;
+            contact.ID = row.getIntField(0);
+            contact.NAME = row.getStringField(1);
+            contact.SURNAME = row.getStringField(2);
+            return contact;
+        });
 }
 
 int InsertContact(ContactRecord &contact)

@@ -23,8 +23,11 @@ struct ContactRecord
 ContactRecord ReadContact(int id);
 // The cursor's current CONTACTS row; NULLs read as 0 and the empty text.
 ContactRecord ReadContactRow(const CppSQLite3Query &row);
-// Every contact, in the engine's order or by surname.
-std::vector<ContactRecord> ReadAllContacts(bool bySurname = false);
+// Every contact, in the engine's order.
+std::vector<ContactRecord> ReadAllContacts();
+// Every contact's ID, NAME and SURNAME (the other fields empty), ordered by surname: the choice
+// of contacts that a task is allocated to, read without the longer texts.
+std::vector<ContactRecord> ReadContactNamesBySurname();
 // Gives the record the table's next identifier, inserts it and returns the identifier.
 int InsertContact(ContactRecord &contact);
 void UpdateContact(const ContactRecord &contact);

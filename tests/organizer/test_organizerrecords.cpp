@@ -155,7 +155,7 @@ void TestOrganizerRecords::contactsBySurname()
     TestDataFile file;
     file.exec({"INSERT INTO CONTACTS (ID, NAME, SURNAME) VALUES (1, 'Ann', 'Young')",
                "INSERT INTO CONTACTS (ID, NAME, SURNAME) VALUES (2, 'Bob', 'Adams')"});
-    const std::vector<ContactRecord> contacts = ReadAllContacts(true);
+    const std::vector<ContactRecord> contacts = ReadContactNamesBySurname();
     QCOMPARE(contacts.size(), 2u);
     QCOMPARE(contacts[0].ID, 2);
     QCOMPARE(contacts[0].NAME, QStringLiteral("Bob"));

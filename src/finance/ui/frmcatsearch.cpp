@@ -8,7 +8,7 @@ CFrmCatSearch::CFrmCatSearch(CTreePicker &target, int kind, QWidget *parent)
 {
     setObjectName(QStringLiteral("categorySearch"));
     load(tr("Categoría"), PathSearchRows::categories(kind),
-         {QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"), kind, m_pictures.get()});
+         CategoryTreeSource(kind, m_pictures.get()));
 }
 
 CFrmCatSearch::~CFrmCatSearch() = default;
