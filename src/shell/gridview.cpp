@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "shell/firstlinedelegate.h"
 #include "shell/gridmodel.h"
 
 CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridModel(this))
@@ -12,6 +13,7 @@ CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridMod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    setItemDelegate(new CFirstLineDelegate(this));
     setCornerButtonEnabled(false);
     // Fixed heights keep a million rows cheap: nothing is ever measured per row.
     verticalHeader()->hide();
