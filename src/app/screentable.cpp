@@ -8,6 +8,10 @@
 #include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcurrencies.h"
+#include "organizer/ui/frmcontacts.h"
+#include "organizer/ui/frmcontactstree.h"
+#include "organizer/ui/frmnotes.h"
+#include "organizer/ui/frmtaskgen.h"
 #include "shell/formhost.h"
 
 namespace {
@@ -26,11 +30,19 @@ template <class Screen> QWidget *MakeScreen(FormHost &host)
     return new Screen(host);
 }
 
+// clang-format off
 constexpr std::array kScreens{
     ScreenEntry{10, MakeScreen<CFrmCashManGen>},
     ScreenEntry{11, MakeScreen<CFrmAccounts>},
     ScreenEntry{12, MakeScreen<FrmCurrencies>},
+    ScreenEntry{20, MakeScreen<CFrmContactsTree>},
+    ScreenEntry{21, MakeScreen<CFrmContacts>},
+    ScreenEntry{30, MakeScreen<CFrmContactsTree>},
+    ScreenEntry{31, MakeScreen<CFrmNotes>},
+    ScreenEntry{40, MakeScreen<CFrmContactsTree>},
+    ScreenEntry{41, MakeScreen<CFrmTaskGen>},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,0 +1,100 @@
+#include "organizer/ui/frmcontactstree.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "data/stringtable.h"
+#include "organizer/categoryitems.h"
+#include "organizer/categoryrow.h"
+#include "organizer/ui/frmcontactscatdata.h"
+#include "shell/gridmodel.h"
+#include "shell/gridtreelink.h"
+#include "shell/gridview.h"
+#include "shell/treeload.h"
+
+namespace {
+
+constexpr int kIdHeader = 392;
+constexpr int kObservationsHeader = 398;
+constexpr int kDescriptionHeader = 400;
+
+const QString kTable = QStringLiteral("CONTACTSCAT");
+
+} // namespace
+
+CFrmContactsTree::CFrmContactsTree(FormHost &host, QWidget *parent)
+    : CListFormBase(host, parent), m_tree(new QTreeWidget),
+      m_link(new CGridTreeLink(gridView(), m_tree))
+{
+    m_tree->setObjectName(QStringLiteral("tree"));
+    m_tree->header()->hide();
+    setLowerWidget(m_tree);
+}
+
+CFrmContactsTree::~CFrmContactsTree() = default;
+
+void CFrmContactsTree::startView(int argument)
+{
+    m_items = CategoryItemForKind(argument);
+    m_descriptions = LoadLookupList(kTable);
+    CListFormBase::startView(argument);
+    loadTree();
+}
+
+QList<GridColumn> CFrmContactsTree::columns() const
+{
+    return {{LoadText(kIdHeader), 0},
+            {tr("Parent"), 55},
+            {LoadText(kDescriptionHeader), 55},
+            {tr("Shortcut"), 55},
+            {LoadText(kObservationsHeader), 55}};
+}
+
+void CFrmContactsTree::fillRows()
+{
+    for (const CategoryRecord &category : ReadCategoriesOfKind(kTable, kind()))
+        gridView()->grid()->appendRow(CategoryCells(category, m_descriptions));
+}
+
+void CFrmContactsTree::loadTree()
+{
+    m_link->reloadTree([this](QTreeWidget *tree) {
+        LoadTableTree(CategoryTreeSource(kind(), m_items.get()), tree);
+    });
+}
+
+int CFrmContactsTree::selectedTreeId() const
+{
+    return m_link->selectedTreeId();
+}
+
+void CFrmContactsTree::editRecord(int id)
+{
+    CFrmContactsCatData editor(*this, id);
+    editor.exec();
+}
+
+void CFrmContactsTree::categorySaved(const CategoryRecord &category, bool isNew)
+{
+    putRecordRow(CategoryCells(category, m_descriptions), isNew);
+    m_descriptions = LoadLookupList(kTable);
+    loadTree();
+}
+
+QString CFrmContactsTree::deleteQuestion() const
+{
+    return tr("Confirm delete of selected contact group?");
+}
+
+void CFrmContactsTree::deleteRecord(int id)
+{
+    DeleteCategoryTree(kTable, id);
+}
+
+void CFrmContactsTree::recordDeleted()
+{
+    // The branch below the row went too: every row of the kind is read again.
+    m_descriptions = LoadLookupList(kTable);
+    refillGrid();
+    loadTree();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "data/lookuplist.h"
+#include "organizer/taskfilter.h"
+#include "organizer/taskrecord.h"
+#include "organizer/ui/categorylistform.h"
+
+class CAmountField;
+class CDateField;
+class QComboBox;
+class QPushButton;
+
+// The tasks panel of the "Calendar" screen: projects, functions and tasks in a grid under a row
+// of filters (calendar group, parent entry, search, dates, priority, kind, completion) with the
+// quick filters "Today" and "Not comp.", kept through the task editor.
+class CFrmTasks : public CCategoryListForm
+{
+    Q_OBJECT
+
+  public:
+    explicit CFrmTasks(FormHost &host, QWidget *parent = nullptr);
+
+    void startView(int argument) override;
+    void restyle() override;
+
+    // After the editor saved `task`: its row is rewritten, or appended when new, the entry paths
+    // are read again and the row is filtered.
+    void taskSaved(const TaskRecord &task, bool isNew);
+    // Puts the quick filter chosen under "&Selec:" into the filter fields and filters.
+    void applyQuickFilter();
+
+  protected:
+    QList<GridColumn> columns() const override;
+    void fillRows() override;
+    void takeFilterState() override;
+    bool rowPasses(int row) const override;
+    void editRecord(int id) override;
+    QString deleteQuestion() const override;
+    void deleteRecord(int id) override;
+
+  private:
+    // The stored dates of a row, which the date filter compares in full.
+    struct StoredDates
+    {
+        QString start;
+        QString finish;
+    };
+
+    QWidget *fieldPair(QWidget *first, QWidget *second);
+    TaskRow rowOf(const TaskRecord &task);
+
+    CTreePicker *m_parent;
+    CDateField *m_from;
+    CDateField *m_to;
+    QComboBox *m_priority;
+    QComboBox *m_kind;
+    CAmountField *m_completedFrom;
+    CAmountField *m_completedTo;
+    QComboBox *m_selection;
+    QPushButton *m_selectionOk;
+    LookupList m_entryPaths;
+    std::unordered_map<int, StoredDates> m_dates; // by identifier
+    TaskRowFilter m_rowFilter;
+};
