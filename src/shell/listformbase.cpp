@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +221,10 @@ void CListFormBase::putRecordRow(const QStringList &cells, bool isNew)
     filterRow(row);
     if (row == model->dataRowCount() && model->isRowShown(row))
         SelectGridRow(m_grid, row);
+    else if (!isNew && !model->isRowShown(row))
+        // The view would hand the focus to a neighbour the user never chose, and "&Delete"
+        // would take that one.
+        m_grid->selectionModel()->clear();
     showCount();
 }
 
