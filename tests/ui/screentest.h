@@ -4,16 +4,20 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "data/database.h"
 #include "fakeformhost.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
+#include "shell/treeload.h"
 #include "testdatafile.h"
 
 // Helpers of the screen tests: a screen on its own data file, answering a modal dialog, and
@@ -26,12 +30,13 @@ template <class Form> struct ScreenFixture
     FakeFormHost host;
     std::unique_ptr<Form> form;
 
-    Form &open()
+    // `argument` as the navigation entry gives it (the kind of a category screen).
+    Form &open(int argument = 0)
     {
         form = std::make_unique<Form>(host);
         form->resize(800, 560);
         form->show();
-        form->startView(0);
+        form->startView(argument);
         return *form;
     }
     ~ScreenFixture() { form.reset(); }
@@ -84,4 +89,43 @@ inline QString storedRows(const QString &sql)
         rows << fields.join(u'|');
     }
     return rows.join(u';');
+}
+
+// The tree as "id(children)" in pre-order.
+inline QString treeShape(const QTreeWidgetItem *parent)
+{
+    QStringList parts;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const QTreeWidgetItem *item = parent->child(i);
+        QString part = item->data(0, kTreeIdRole).toString();
+        if (item->childCount() > 0)
+            part += u'(' + treeShape(item) + u')';
+        parts << part;
+    }
+    return parts.join(u',');
+}
+
+inline QString treeShape(const QTreeWidget *tree)
+{
+    return treeShape(tree->invisibleRootItem());
+}
+
+inline int currentTreeId(const QTreeWidget *tree)
+{
+    return tree->currentItem() ? tree->currentItem()->data(0, kTreeIdRole).toInt() : 0;
+}
+
+// The label of `dialog` that reads `text`, or nullptr.
+inline QLabel *labelOf(QWidget &dialog, const char *text)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String(text))
+            return label;
+    }
+    return nullptr;
+}
+
+inline void chooseData(QComboBox *choice, int data)
+{
+    choice->setCurrentIndex(choice->findData(data));
 }

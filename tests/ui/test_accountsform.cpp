@@ -56,44 +56,6 @@ const QStringList kChart = accountRows({
     "6,5,4,Groceries,1,cash only",
 });
 
-// The tree as "id(children)" in pre-order.
-QString treeShape(const QTreeWidgetItem *parent)
-{
-    QStringList parts;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const QTreeWidgetItem *item = parent->child(i);
-        QString part = item->data(0, kTreeIdRole).toString();
-        if (item->childCount() > 0)
-            part += u'(' + treeShape(item) + u')';
-        parts << part;
-    }
-    return parts.join(u',');
-}
-
-QString treeShape(const QTreeWidget *tree)
-{
-    return treeShape(tree->invisibleRootItem());
-}
-
-int currentTreeId(const QTreeWidget *tree)
-{
-    return tree->currentItem() ? tree->currentItem()->data(0, kTreeIdRole).toInt() : 0;
-}
-
-QLabel *labelOf(QWidget &dialog, const char *text)
-{
-    for (QLabel *label : dialog.findChildren<QLabel *>()) {
-        if (label->text() == QLatin1String(text))
-            return label;
-    }
-    return nullptr;
-}
-
-void chooseData(QComboBox *choice, int data)
-{
-    choice->setCurrentIndex(choice->findData(data));
-}
-
 } // namespace
 
 class TestAccountsForm : public QObject

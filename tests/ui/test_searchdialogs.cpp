@@ -59,11 +59,6 @@ QString gridRows(const CFrmPathSearch &dialog, bool shownOnly)
     return rows.join(u';');
 }
 
-int currentTreeId(const QTreeWidget *tree)
-{
-    return tree->currentItem() ? tree->currentItem()->data(0, kTreeIdRole).toInt() : 0;
-}
-
 } // namespace
 
 class TestSearchDialogs : public QObject
