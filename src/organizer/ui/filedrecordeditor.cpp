@@ -25,8 +25,3 @@ QList<EditorCheck> CFiledRecordEditor::checks() const
         {{OrganizerField::Name, m_name}, {OrganizerField::Category, m_category}});
 }
 
-void CFiledRecordEditor::showRecordCategory(int id)
-{
-    m_category->clear();
-    m_category->selectItemById(id);
-}

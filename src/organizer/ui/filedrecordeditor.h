@@ -21,10 +21,6 @@ class CFiledRecordEditor : public CEditorBase
 
     QList<EditorCheck> checks() const override;
 
-    // Shows a stored record's own group in the picker instead of the proposal; an empty picker
-    // when that group no longer exists, so that saving cannot move the record unnoticed.
-    void showRecordCategory(int id);
-
     QLineEdit *nameField() const { return m_name; }
     CTreePicker *categoryPicker() const { return m_category; }
 

@@ -38,7 +38,7 @@ CFrmContactInfo::CFrmContactInfo(CFrmContacts &form, int id)
 void CFrmContactInfo::load()
 {
     const ContactRecord contact = ReadContact(m_id);
-    showRecordCategory(contact.CATEGORY);
+    categoryPicker()->selectItemById(contact.CATEGORY);
     nameField()->setText(contact.NAME);
     m_surname->setText(contact.SURNAME);
     m_phones->setPlainText(contact.PHONE);

@@ -21,7 +21,7 @@ CFrmNotesData::CFrmNotesData(CFrmNotes &form, int id)
 
     if (m_id != 0) {
         const NoteRecord note = ReadNote(m_id);
-        showRecordCategory(note.CATEGORY);
+        categoryPicker()->selectItemById(note.CATEGORY);
         nameField()->setText(note.NAME);
         m_observations->setPlainText(note.OBSERVATIONS);
     }

@@ -109,7 +109,7 @@ void CFrmTasksData::loadContacts()
 void CFrmTasksData::load()
 {
     const TaskRecord task = ReadTask(m_id);
-    showRecordCategory(task.CATEGORY);
+    categoryPicker()->selectItemById(task.CATEGORY);
     m_root->setChecked(task.PARENT == 0);
     if (task.PARENT != 0)
         m_parent->selectItemById(task.PARENT);
