@@ -76,7 +76,19 @@ void TestNotesForm::notesKeepTheirLines()
     CFrmNotes &form = openForm();
     QCOMPARE(treeShape(form.categoryPicker()->tree()), QStringLiteral("1(2),3"));
     MessageBoxAnswers answers;
-    writeNote("Records", 2, "Blue Train\nGiant Steps\n'Round Midnight");
+    // Enter and Ctrl + Enter both start a new line.
+    whenDialogOpens<CFrmNotesData>([](CFrmNotesData &editor) {
+        field<QLineEdit>(editor, "name")->setText("Records");
+        field<CTreePicker>(editor, "category")->selectItemById(2);
+        auto *text = field<QPlainTextEdit>(editor, "observations");
+        QTest::keyClicks(text, "Blue Train");
+        QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(text, "Giant Steps");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "'Round Midnight");
+        QVERIFY(editor.isVisible());
+        clickButton(editor, "ok");
+    });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     writeNote("Empty", 3, QString());
     QTest::mouseClick(button("add"), Qt::LeftButton);

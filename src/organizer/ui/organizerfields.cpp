@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -11,6 +12,24 @@
 #include "shell/amountfield.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
+
+namespace {
+
+// Ctrl + Enter starts a new line as Enter does: the screens' captions tell the user so.
+class LineBreakEdit : public QPlainTextEdit
+{
+  protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers() & Qt::ControlModifier)
+            insertPlainText(QStringLiteral("\n"));
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 void FillCategoryPicker(CTreePicker *picker, int kind, const CCategoryItem *items)
 {
@@ -33,7 +52,7 @@ void AddControlsRow(QFormLayout *form, const QString &label,
 
 QPlainTextEdit *MultiLineEdit()
 {
-    auto *edit = new QPlainTextEdit;
+    auto *edit = new LineBreakEdit;
     edit->setTabChangesFocus(true);
     return edit;
 }

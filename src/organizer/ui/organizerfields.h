@@ -31,7 +31,8 @@ void FillCategoryPicker(CTreePicker *picker, int kind, const CCategoryItem *item
 void AddControlsRow(QFormLayout *form, const QString &label,
                     std::initializer_list<QWidget *> controls);
 
-// A multi-line field in which Tab moves on to the next field.
+// A multi-line field in which Enter and Ctrl + Enter start a new line and Tab moves on to the
+// next field.
 QPlainTextEdit *MultiLineEdit();
 
 // A number field of 0 to 100 with 2 decimals and no prefix (a completion or a weight); empty.
