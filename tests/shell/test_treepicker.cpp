@@ -28,6 +28,7 @@ class TestTreePicker : public QObject
     void escapeClosesThePopupWithoutPicking();
     void enterAndClickPick();
     void searchButtonAsks();
+    void tabReachesTheSearchButton();
 
   private:
     CTreePicker *m_picker = nullptr;
@@ -212,6 +213,25 @@ void TestTreePicker::searchButtonAsks()
     QSignalSpy asked(m_picker, &CTreePicker::searchRequested);
     search->click();
     QCOMPARE(asked.count(), 1);
+}
+
+void TestTreePicker::tabReachesTheSearchButton()
+{
+    QWidget window;
+    m_picker->setParent(&window);
+    const auto giveBack = qScopeGuard([this] { m_picker->setParent(nullptr); });
+    m_picker->setSearchButtonVisible(true);
+    auto *after = new QLineEdit(&window);
+    after->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_picker->setFocus();
+    QLineEdit *edit = m_picker->findChild<QLineEdit *>(QStringLiteral("pickerText"));
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(m_picker->findChild<QToolButton *>(QStringLiteral("pickerSearch"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
 }
 
 QTEST_MAIN(TestTreePicker)
