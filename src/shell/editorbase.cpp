@@ -50,3 +50,20 @@ void CEditorBase::accept()
     save();
     QDialog::accept();
 }
+
+void CEditorBase::showEvent(QShowEvent *event)
+{
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        // The buttons were made before the screen's fields and lead the focus chain (Tab goes
+        // round it from the last field to "&OK"); the first field takes the focus on opening.
+        for (QWidget *w = m_cancel->nextInFocusChain(); w != m_ok; w = w->nextInFocusChain()) {
+            if (w != this && w->isEnabled() && w->isVisibleTo(this) &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    QDialog::showEvent(event);
+}

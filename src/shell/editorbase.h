@@ -43,8 +43,11 @@ class CEditorBase : public QDialog
     // Writes the record; runs only when every check passed.
     virtual void save() = 0;
 
+    void showEvent(QShowEvent *event) override;
+
   private:
     QFormLayout *m_fields;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    bool m_focusGiven = false;
 };

@@ -197,6 +197,8 @@ void TestContactsForm::checksInTheirOrder()
     CFrmContacts &form = openForm();
     MessageBoxAnswers answers;
     whenDialogOpens<CFrmContactInfo>([&answers](CFrmContactInfo &editor) {
+        // The editor opens with the focus in its first field, not on "&OK".
+        QCOMPARE(editor.focusWidget(), field<QLineEdit>(editor, "name"));
         clickButton(editor, "ok");
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.lastMessage(), QStringLiteral("The name is missing"));
