@@ -1,10 +1,14 @@
 #include "shell/firstlinedelegate.h"
 
+QString FirstLineText(const QString &text)
+{
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    return lineEnd < 0 ? text : text.left(lineEnd) + QStringLiteral(" …");
+}
+
 void CFirstLineDelegate::initStyleOption(QStyleOptionViewItem *option,
                                          const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const qsizetype lineEnd = option->text.indexOf(u'\n');
-    if (lineEnd >= 0)
-        option->text = option->text.left(lineEnd) + QStringLiteral(" …");
+    option->text = FirstLineText(option->text);
 }

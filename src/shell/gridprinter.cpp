@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "shell/firstlinedelegate.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
 
@@ -102,7 +103,7 @@ void CGridPrinter::paintPage(QPainter &painter, const PageMetrics &m, int page, 
             const QRectF cell(left, top, m.columnWidths[i], m.rowHeight);
             const QRectF text = cell.adjusted(padding, 0, -padding, 0);
             const QString shown = painter.fontMetrics().elidedText(
-                textOf(m_columns[i]), Qt::ElideRight, int(text.width()));
+                FirstLineText(textOf(m_columns[i])), Qt::ElideRight, int(text.width()));
             painter.setPen(Qt::black);
             painter.drawText(text, int(alignmentOf(m_columns[i])), shown);
             painter.setPen(QPen(Qt::gray, 0));

@@ -5,6 +5,7 @@
 
 #include "data/appvalues.h"
 #include "fakeformhost.h"
+#include "shell/firstlinedelegate.h"
 #include "shell/formlayout.h"
 #include "shell/gridcellsource.h"
 #include "shell/gridmodel.h"
@@ -35,6 +36,8 @@ class TestGrid : public QObject
     void columnsKeepTheirProportions();
     void layoutLeavesNarrowFormsAlone_data();
     void layoutLeavesNarrowFormsAlone();
+    void cellsOfSeveralLinesShowTheirFirst_data();
+    void cellsOfSeveralLinesShowTheirFirst();
 
   private:
     static void fill(CGridView &grid, const QList<QStringList> &rows);
@@ -333,6 +336,25 @@ void TestGrid::layoutLeavesNarrowFormsAlone()
     QCOMPARE(table.geometry(), grid);
     QCOMPARE(add.pos(), QPoint(buttonX, 40));
     QCOMPARE(modify.pos(), QPoint(buttonX, 74));
+}
+
+void TestGrid::cellsOfSeveralLinesShowTheirFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one line") << "555-1234"
+                              << "555-1234";
+    QTest::newRow("several lines") << "555-1234\n555-9999\n" << QString::fromUtf8("555-1234 …");
+    QTest::newRow("an empty first line") << "\nlater" << QString::fromUtf8(" …");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestGrid::cellsOfSeveralLinesShowTheirFirst()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(FirstLineText(text), shown);
 }
 
 QTEST_MAIN(TestGrid)
