@@ -1,16 +1,11 @@
 #include "finance/ui/frmaccounts.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-
 #include "data/stringtable.h"
 #include "finance/accountstatements.h"
 #include "finance/accounttreesource.h"
 #include "finance/ui/frmaccountdata.h"
 #include "shell/gridmodel.h"
-#include "shell/gridtreelink.h"
 #include "shell/gridview.h"
-#include "shell/treeload.h"
 
 namespace {
 
@@ -22,19 +17,14 @@ constexpr int kCurrencyHeader = 401;
 
 } // namespace
 
-CFrmAccounts::CFrmAccounts(FormHost &host, QWidget *parent)
-    : CListFormBase(host, parent), m_tree(new QTreeWidget),
-      m_link(new CGridTreeLink(gridView(), m_tree))
+CFrmAccounts::CFrmAccounts(FormHost &host, QWidget *parent) : CTreeListFormBase(host, parent)
 {
-    m_tree->setObjectName(QStringLiteral("tree"));
-    m_tree->header()->hide();
-    setLowerWidget(m_tree);
 }
 
 void CFrmAccounts::startView(int argument)
 {
     loadTree();
-    CListFormBase::startView(argument);
+    CTreeListFormBase::startView(argument);
 }
 
 QList<GridColumn> CFrmAccounts::columns() const
@@ -54,12 +44,7 @@ void CFrmAccounts::fillRows()
 
 void CFrmAccounts::loadTree()
 {
-    m_link->reloadTree([](QTreeWidget *tree) { LoadTableTree(AccountTreeSource(), tree); });
-}
-
-int CFrmAccounts::selectedTreeId() const
-{
-    return m_link->selectedTreeId();
+    reloadTree(AccountTreeSource());
 }
 
 void CFrmAccounts::editRecord(int id)

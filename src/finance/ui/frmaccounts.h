@@ -2,15 +2,12 @@
 
 #include "finance/account.h"
 #include "finance/accountgridcells.h"
-#include "shell/listformbase.h"
-
-class CGridTreeLink;
-class QTreeWidget;
+#include "shell/treelistformbase.h"
 
 // The "Accounts" screen: the chart of accounts as a grid, narrowed by a search text, and as a
 // tree below it, with both selections kept together; accounts are kept through the account
 // editor.
-class CFrmAccounts : public CListFormBase
+class CFrmAccounts : public CTreeListFormBase
 {
     Q_OBJECT
 
@@ -22,10 +19,6 @@ class CFrmAccounts : public CListFormBase
     // After the editor saved `account`: its row is rewritten, or appended when new, and
     // filtered; the tree is loaded again.
     void accountSaved(const CAccount &account, bool isNew);
-    // The account selected in the tree; 0 with none.
-    int selectedTreeId() const;
-
-    QTreeWidget *tree() const { return m_tree; }
 
   protected:
     QList<GridColumn> columns() const override;
@@ -38,7 +31,5 @@ class CFrmAccounts : public CListFormBase
   private:
     void loadTree();
 
-    QTreeWidget *m_tree;
-    CGridTreeLink *m_link;
     AccountGridCells m_cells;
 };

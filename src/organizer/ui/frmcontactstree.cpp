@@ -1,16 +1,11 @@
 #include "organizer/ui/frmcontactstree.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-
 #include "data/stringtable.h"
 #include "organizer/categoryitems.h"
 #include "organizer/categoryrow.h"
 #include "organizer/ui/frmcontactscatdata.h"
 #include "shell/gridmodel.h"
-#include "shell/gridtreelink.h"
 #include "shell/gridview.h"
-#include "shell/treeload.h"
 
 namespace {
 
@@ -23,12 +18,8 @@ const QString kTable = QStringLiteral("CONTACTSCAT");
 } // namespace
 
 CFrmContactsTree::CFrmContactsTree(FormHost &host, QWidget *parent)
-    : CListFormBase(host, parent), m_tree(new QTreeWidget),
-      m_link(new CGridTreeLink(gridView(), m_tree))
+    : CTreeListFormBase(host, parent)
 {
-    m_tree->setObjectName(QStringLiteral("tree"));
-    m_tree->header()->hide();
-    setLowerWidget(m_tree);
 }
 
 CFrmContactsTree::~CFrmContactsTree() = default;
@@ -37,7 +28,7 @@ void CFrmContactsTree::startView(int argument)
 {
     m_items = CategoryItemForKind(argument);
     m_descriptions = LoadLookupList(kTable);
-    CListFormBase::startView(argument);
+    CTreeListFormBase::startView(argument);
     loadTree();
 }
 
@@ -58,14 +49,7 @@ void CFrmContactsTree::fillRows()
 
 void CFrmContactsTree::loadTree()
 {
-    m_link->reloadTree([this](QTreeWidget *tree) {
-        LoadTableTree(CategoryTreeSource(kind(), m_items.get()), tree);
-    });
-}
-
-int CFrmContactsTree::selectedTreeId() const
-{
-    return m_link->selectedTreeId();
+    reloadTree(CategoryTreeSource(kind(), m_items.get()));
 }
 
 void CFrmContactsTree::editRecord(int id)

@@ -4,17 +4,15 @@
 
 #include "data/lookuplist.h"
 #include "organizer/categoryrecord.h"
-#include "shell/listformbase.h"
+#include "shell/treelistformbase.h"
 
 class CCategoryItem;
-class CGridTreeLink;
-class QTreeWidget;
 
 // The screen of one category kind ("Contact group", "Notes group", "Calendar groups"; the
 // navigation entry's argument): its categories as a grid narrowed by a search text and as a
-// tree below it, with both selections kept together. Categories are kept through the category
+// tree below it. Categories are kept through the category
 // editor; deleting one deletes its whole branch.
-class CFrmContactsTree : public CListFormBase
+class CFrmContactsTree : public CTreeListFormBase
 {
     Q_OBJECT
 
@@ -31,10 +29,6 @@ class CFrmContactsTree : public CListFormBase
     // After the editor saved `category`: its row is rewritten, or appended when new, and
     // filtered; the descriptions and the tree are loaded again.
     void categorySaved(const CategoryRecord &category, bool isNew);
-    // The category selected in the tree; 0 with none.
-    int selectedTreeId() const;
-
-    QTreeWidget *tree() const { return m_tree; }
 
   protected:
     QList<GridColumn> columns() const override;
@@ -47,8 +41,6 @@ class CFrmContactsTree : public CListFormBase
   private:
     void loadTree();
 
-    QTreeWidget *m_tree;
-    CGridTreeLink *m_link;
     std::unique_ptr<CCategoryItem> m_items;
     LookupList m_descriptions;
 };
