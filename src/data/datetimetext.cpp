@@ -30,6 +30,17 @@ bool separatorsInPlace(const QString &text)
     return text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':';
 }
 
+// Whether the text's year, month and day are those of `day`; the time is not looked at.
+bool textNamesDay(const QString &text, const QDate &day)
+{
+    if (text.size() < kTextLength)
+        return false;
+    const auto year = readNumber(text, kYear);
+    const auto month = readNumber(text, kMonth);
+    const auto dayOfMonth = readNumber(text, kDay);
+    return year == day.year() && month == day.month() && dayOfMonth == day.day();
+}
+
 } // namespace
 
 QString FormatDateTimeText(const QDateTime &moment)
@@ -73,8 +84,17 @@ std::optional<QDateTime> ParseDateTimeText(const QString &text)
 
 QString DateTimeShortText(const QString &text)
 {
+    return DateTimeShortText(text, Clock::now().date());
+}
+
+QString DateTimeShortText(const QString &text, const QDate &today)
+{
+    // Only a text dated today, or the day before (a time that a clock change skips can move
+    // past midnight), can fall on today; the others need no parse into a local time.
+    if (!textNamesDay(text, today) && !textNamesDay(text, today.addDays(-1)))
+        return text;
     const auto moment = ParseDateTimeText(text);
-    if (moment && moment->date() == Clock::now().date())
+    if (moment && moment->date() == today)
         return text.mid(11, 5);
     return text;
 }

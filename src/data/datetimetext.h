@@ -20,6 +20,8 @@ QString FormatDateTimeText(QDate date, QTime time);
 std::optional<QDateTime> ParseDateTimeText(const QString &text);
 // The hour and minute part when the text's date is today (Clock::now()), else the whole text.
 QString DateTimeShortText(const QString &text);
+// The same with today given, for a pass over many texts.
+QString DateTimeShortText(const QString &text, const QDate &today);
 // The bound a date field sets for a filter: its date as text, or the open bound of its side.
 QString DateBoundText(const std::optional<QDateTime> &date, bool lowerBound);
 // True when a is not greater than d and b is not less than c: with a filter range [a, b] and an

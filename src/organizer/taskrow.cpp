@@ -5,14 +5,14 @@
 #include "data/formatamount.h"
 
 TaskRow MakeTaskRow(const TaskRecord &task, const LookupList &categoryPaths,
-                    const LookupList &entryPaths)
+                    const LookupList &entryPaths, const QDate &today)
 {
     const QString parentPath =
         task.PARENT == 0 ? QString() : FindLookupText(entryPaths, task.PARENT);
     return {{QString::number(task.ID), FindLookupText(categoryPaths, task.CATEGORY), parentPath,
-             task.NAME, DateTimeShortText(task.START_DATE), DateTimeShortText(task.FINISH_DATE),
-             PriorityText(task.PRIO), FormatAmount(task.COMPLETED, 2), TaskTypeText(task.TYPE),
-             task.OBSERVATIONS},
+             task.NAME, DateTimeShortText(task.START_DATE, today),
+             DateTimeShortText(task.FINISH_DATE, today), PriorityText(task.PRIO),
+             FormatAmount(task.COMPLETED, 2), TaskTypeText(task.TYPE), task.OBSERVATIONS},
             task.START_DATE,
             task.FINISH_DATE};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ struct TaskRow
 };
 
 // The category and parent cells show full paths from the two lists; a top-level entry has an
-// empty parent cell. The completion uses the user's separators.
+// empty parent cell. Dates of `today` show their time only. The completion uses the user's
+// separators.
 TaskRow MakeTaskRow(const TaskRecord &task, const LookupList &categoryPaths,
-                    const LookupList &entryPaths);
+                    const LookupList &entryPaths, const QDate &today);

@@ -207,10 +207,10 @@ void TestOrganizerFilters::noteFilter()
 void TestOrganizerFilters::taskCells()
 {
     const std::vector<TaskRecord> all = tasks();
-    const TaskRow top = MakeTaskRow(all[0], kCategoryPaths, kEntryPaths);
+    const TaskRow top = MakeTaskRow(all[0], kCategoryPaths, kEntryPaths, Clock::now().date());
     QCOMPARE(top.cells, QStringList({"1", "Work", "", "Build", "2008-03-01 09:00",
                                      "2008-03-05 18:00", "High", "100.00", "Project", "big"}));
-    const TaskRow today = MakeTaskRow(all[2], kCategoryPaths, kEntryPaths);
+    const TaskRow today = MakeTaskRow(all[2], kCategoryPaths, kEntryPaths, Clock::now().date());
     QCOMPARE(today.cells.mid(TaskColumn::Parent, 6),
              QStringList({"Build\\Walls", "Paint", "08:30", "17:00", "High", "99.99"}));
     QCOMPARE(today.startDate, QStringLiteral("2024-05-10 08:30"));
@@ -218,7 +218,7 @@ void TestOrganizerFilters::taskCells()
     TaskRecord lost = all[1];
     lost.PARENT = 42;
     lost.CATEGORY = 42;
-    const TaskRow orphan = MakeTaskRow(lost, kCategoryPaths, kEntryPaths);
+    const TaskRow orphan = MakeTaskRow(lost, kCategoryPaths, kEntryPaths, Clock::now().date());
     QCOMPARE(orphan.cells.at(TaskColumn::Parent), QString());
     QCOMPARE(orphan.cells.at(TaskColumn::Category), QString());
 }
@@ -273,7 +273,7 @@ void TestOrganizerFilters::taskFilter()
     QFETCH(QString, shown);
     std::vector<TaskRow> rows;
     for (const TaskRecord &task : tasks())
-        rows.push_back(MakeTaskRow(task, kCategoryPaths, kEntryPaths));
+        rows.push_back(MakeTaskRow(task, kCategoryPaths, kEntryPaths, Clock::now().date()));
     QStringList ids;
     for (const TaskRow &row : rows) {
         if (TaskRowFilter(filter).passes(row))
@@ -286,7 +286,7 @@ void TestOrganizerFilters::taskCompletionReadsUserSeparators()
 {
     App().decimalSeparator = u',';
     App().thousandsSeparator = u'.';
-    const TaskRow row = MakeTaskRow(tasks()[2], kCategoryPaths, kEntryPaths);
+    const TaskRow row = MakeTaskRow(tasks()[2], kCategoryPaths, kEntryPaths, Clock::now().date());
     QCOMPARE(row.cells.at(TaskColumn::Comp), QStringLiteral("99,99"));
     QVERIFY(TaskRowFilter(with([](auto &f) { f.completedFrom = 99.99; })).passes(row));
     QVERIFY(!TaskRowFilter(with([](auto &f) { f.completedTo = 99.98; })).passes(row));

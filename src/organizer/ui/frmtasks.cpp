@@ -120,9 +120,9 @@ QList<GridColumn> CFrmTasks::columns() const
             {LoadText(kObservationsHeader), 0}};
 }
 
-TaskRow CFrmTasks::rowOf(const TaskRecord &task)
+TaskRow CFrmTasks::rowOf(const TaskRecord &task, const QDate &today)
 {
-    TaskRow row = MakeTaskRow(task, categoryPaths(), m_entryPaths);
+    TaskRow row = MakeTaskRow(task, categoryPaths(), m_entryPaths, today);
     m_dates[task.ID] = {row.startDate, row.finishDate};
     return row;
 }
@@ -130,8 +130,11 @@ TaskRow CFrmTasks::rowOf(const TaskRecord &task)
 void CFrmTasks::fillRows()
 {
     m_dates.clear();
-    for (const TaskRecord &task : ReadAllTasks())
-        gridView()->grid()->appendRow(rowOf(task).cells);
+    const QDate today = Clock::now().date();
+    const std::vector<TaskRecord> tasks = ReadAllTasks();
+    m_dates.reserve(tasks.size());
+    for (const TaskRecord &task : tasks)
+        gridView()->grid()->appendRow(rowOf(task, today).cells);
 }
 
 void CFrmTasks::takeFilterState()
@@ -184,7 +187,7 @@ void CFrmTasks::editRecord(int id)
 
 void CFrmTasks::taskSaved(const TaskRecord &task, bool isNew)
 {
-    const QStringList cells = rowOf(task).cells;
+    const QStringList cells = rowOf(task, Clock::now().date()).cells;
     m_entryPaths = LoadPathList(QStringLiteral("TASKDATA"), QStringLiteral("NAME"));
     putRecordRow(cells, isNew);
 }

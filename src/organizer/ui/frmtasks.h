@@ -49,7 +49,8 @@ class CFrmTasks : public CCategoryListForm
     };
 
     QWidget *fieldPair(QWidget *first, QWidget *second);
-    TaskRow rowOf(const TaskRecord &task);
+    // The row's cells, its dates noted for the filter.
+    TaskRow rowOf(const TaskRecord &task, const QDate &today);
 
     CTreePicker *m_parent;
     CDateField *m_from;
