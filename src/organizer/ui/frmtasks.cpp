@@ -11,6 +11,7 @@
 #include "data/stringtable.h"
 #include "organizer/categoryitems.h"
 #include "organizer/categoryrecord.h"
+#include "organizer/tasktree.h"
 #include "organizer/ui/frmtasksdata.h"
 #include "organizer/ui/organizerfields.h"
 #include "shell/amountfield.h"
@@ -43,6 +44,17 @@ QComboBox *codeFilter(QString (*codeText)(int), const char *name)
     return list;
 }
 
+// Two controls under one label.
+QWidget *fieldPair(QWidget *first, QWidget *second)
+{
+    auto *pair = new QWidget;
+    auto *layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return pair;
+}
+
 } // namespace
 
 CFrmTasks::CFrmTasks(FormHost &host, QWidget *parent)
@@ -71,8 +83,7 @@ CFrmTasks::CFrmTasks(FormHost &host, QWidget *parent)
     addFilterControl(tr("&Selec:"), fieldPair(m_selection, m_selectionOk), 2);
 
     for (QLineEdit *field :
-         {static_cast<QLineEdit *>(m_from), static_cast<QLineEdit *>(m_to),
-          static_cast<QLineEdit *>(m_completedFrom), static_cast<QLineEdit *>(m_completedTo)})
+         std::initializer_list<QLineEdit *>{m_from, m_to, m_completedFrom, m_completedTo})
         connect(field, &QLineEdit::textChanged, this, &CFrmTasks::applyFilter);
     connect(m_priority, &QComboBox::currentIndexChanged, this, &CFrmTasks::applyFilter);
     connect(m_kind, &QComboBox::currentIndexChanged, this, &CFrmTasks::applyFilter);
@@ -80,22 +91,11 @@ CFrmTasks::CFrmTasks(FormHost &host, QWidget *parent)
     connect(m_selectionOk, &QPushButton::clicked, this, &CFrmTasks::applyQuickFilter);
 }
 
-QWidget *CFrmTasks::fieldPair(QWidget *first, QWidget *second)
-{
-    auto *pair = new QWidget;
-    auto *layout = new QHBoxLayout(pair);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    return pair;
-}
-
 void CFrmTasks::startView(int argument)
 {
-    const QString table = QStringLiteral("TASKDATA");
-    m_entryPaths = LoadPathList(table, QStringLiteral("NAME"));
+    m_entryPaths = LoadEntryPaths();
     const CCalendarCat pictures;
-    LoadTableTree({table, QStringLiteral("NAME"), 0, &pictures}, m_parent->tree());
+    LoadTableTree(TaskTreeSource(&pictures), m_parent->tree());
     CCategoryListForm::startView(argument);
     StyleIconButton(m_selectionOk, KitIcon::Ok);
 }
@@ -188,7 +188,7 @@ void CFrmTasks::editRecord(int id)
 void CFrmTasks::taskSaved(const TaskRecord &task, bool isNew)
 {
     const QStringList cells = rowOf(task, Clock::now().date()).cells;
-    m_entryPaths = LoadPathList(QStringLiteral("TASKDATA"), QStringLiteral("NAME"));
+    m_entryPaths = LoadEntryPaths();
     putRecordRow(cells, isNew);
 }
 

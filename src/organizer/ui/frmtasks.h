@@ -48,7 +48,6 @@ class CFrmTasks : public CCategoryListForm
         QString finish;
     };
 
-    QWidget *fieldPair(QWidget *first, QWidget *second);
     // The row's cells, its dates noted for the filter.
     TaskRow rowOf(const TaskRecord &task, const QDate &today);
 

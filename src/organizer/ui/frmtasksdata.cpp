@@ -15,6 +15,7 @@
 #include "organizer/categoryitems.h"
 #include "organizer/contactrow.h"
 #include "organizer/organizervalidation.h"
+#include "organizer/tasktree.h"
 #include "organizer/ui/frmtasks.h"
 #include "organizer/ui/organizerfields.h"
 #include "shell/amountfield.h"
@@ -65,8 +66,7 @@ CFrmTasksData::CFrmTasksData(CFrmTasks &panel, int id)
 
     loadContacts();
     const CTaskCat pictures;
-    LoadTableTree({QStringLiteral("TASKDATA"), QStringLiteral("NAME"), 0, &pictures},
-                  m_parent->tree());
+    LoadTableTree(TaskTreeSource(&pictures), m_parent->tree());
     layOut();
     if (m_id != 0)
         load();
