@@ -42,6 +42,7 @@ class BenchHost : public FormHost
   public:
     void ShowRowCount(int count) override { rows = count; }
     void setStatusText(const QString &) override {}
+    void showProcessing(qint64, qint64) override {}
     void coverWorkView(QWidget *) override {}
     void uncoverWorkView(QWidget *) override {}
     int rows = 0;
