@@ -173,6 +173,7 @@ QStringList CGridModel::rowCells(int row) const
     if (!validDataRow(row))
         return {};
     QStringList cells;
+    cells.reserve(m_headers.size());
     for (int c = 0; c < int(m_headers.size()); ++c)
         cells << cellText(row, c);
     return cells;
