@@ -1,11 +1,9 @@
 #include "data/deletebranch.h"
 
-#include <QStringList>
-
 #include "data/branchwalk.h"
 #include "data/database.h"
 
-void DeleteBranch(const QString &table, int id)
+std::vector<int> BranchIds(const QString &table, int id)
 {
     std::vector<HierarchyLink> links;
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT ID, PARENT FROM ") + table +
@@ -14,11 +12,13 @@ void DeleteBranch(const QString &table, int id)
         links.push_back({query.getIntField(0), query.getIntField(1)});
     query.finalize();
 
-    QStringList batch;
-    WalkBranch(links, id, [&](std::size_t row, int) {
-        batch << QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID = ") +
-                     QString::number(links[row].id);
-    });
-    for (const QString &statement : batch)
-        SharedDb().execDML(statement);
+    std::vector<int> ids;
+    WalkBranch(links, id, [&](std::size_t row, int) { ids.push_back(links[row].id); });
+    return ids;
+}
+
+void DeleteBranch(const QString &table, int id)
+{
+    for (int below : BranchIds(table, id))
+        SharedDb().execDML(QStringLiteral("DELETE FROM %1 WHERE ID = %2").arg(table).arg(below));
 }

@@ -5,12 +5,13 @@
 
 #include "data/database.h"
 
-bool IsDescendant(const QString &table, int candidate, int item)
+bool IsDescendant(const QString &table, int candidate, int item, const QString &link)
 {
     if (item == 0 || candidate == item)
         return false;
     std::unordered_map<int, int> parentOf;
-    CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT ID, PARENT FROM ") + table);
+    CppSQLite3Query query =
+        SharedDb().execQuery(QStringLiteral("SELECT ID, %1 FROM %2").arg(link, table));
     for (; !query.eof(); query.nextRow())
         parentOf.try_emplace(query.getIntField(0), query.getIntField(1));
     query.finalize();

@@ -9,6 +9,8 @@ std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input)
     if (input.description.isEmpty())
         return AccountFault{QStringLiteral("The description is missing"),
                             AccountField::Description};
+    if (const auto fault = ShortcutChoiceFault(QStringLiteral("ACCOUNTS"), input.shortcut))
+        return AccountFault{*fault, AccountField::Shortcut};
     if (AccountTypeHasCurrency(input.type) && input.currencyText.isEmpty())
         return AccountFault{QStringLiteral("The currency is missing"), AccountField::Currency};
     if (!AccountTypeHasCurrency(input.type) && input.observations.isEmpty())

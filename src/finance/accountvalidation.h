@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/parentrule.h"
+#include "data/shortcutrule.h"
 
 // What the account editor holds when "&OK" is pressed.
 struct AccountEditorInput
@@ -13,12 +14,13 @@ struct AccountEditorInput
     QString typeText;
     int type = 0;
     QString description;
+    ShortcutChoice shortcut;
     QString currencyText;
     QString observations;
 };
 
 // The controls of the account editor that a fault sends the focus to.
-enum class AccountField { Parent, Type, Description, Currency, Observations };
+enum class AccountField { Parent, Type, Description, Shortcut, Currency, Observations };
 
 struct AccountFault
 {
@@ -36,5 +38,5 @@ inline bool AccountTypeHasCurrency(int type)
 }
 
 // The first fault of the editor's fields, in the order the editor checks them, or none.
-// Reads ACCOUNTS for the parent check; errors pass unchanged.
+// Reads ACCOUNTS for the parent and shortcut checks; errors pass unchanged.
 std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input);

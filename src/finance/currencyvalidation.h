@@ -24,4 +24,5 @@ struct CurrencyFault
 };
 
 // The first fault of the editor's fields, in the order the editor checks them, or none.
+// Reads CURRENCIES for the reference chain; errors pass unchanged.
 std::optional<CurrencyFault> FirstCurrencyFault(const CurrencyEditorInput &input);

@@ -339,14 +339,26 @@ void CListFormBase::deleteFocusRecord()
     const int row = m_grid->focusRow();
     if (row < 1)
         return;
-    if (ShowMessageBox(deleteQuestion(), LoadText(kConfirmCaption), 1) == CFrmMensajeBox::kRefused)
+    const int id = m_grid->focusId();
+    const DeleteCheck check = deleteCheck(id);
+    if (check.refused) {
+        ShowMessageBox(check.message, QString(), 0);
         return;
-    deleteRecord(m_grid->focusId());
+    }
+    const QString question = check.message.isEmpty() ? deleteQuestion() : check.message;
+    if (ShowMessageBox(question, LoadText(kConfirmCaption), 1) == CFrmMensajeBox::kRefused)
+        return;
+    deleteRecord(id);
     if (m_grid->grid()->isRowShown(row))
         --m_utils.visibleRowCount;
     m_grid->grid()->removeDataRow(row);
     afterCountChange();
     recordDeleted();
+}
+
+DeleteCheck CListFormBase::deleteCheck(int) const
+{
+    return {};
 }
 
 void CListFormBase::printGrid()

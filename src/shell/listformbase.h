@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "data/deletecheck.h"
 #include "data/treeutils.h"
 #include "shell/formbase.h"
 
@@ -67,6 +68,9 @@ class CListFormBase : public CFormBase
     // filters every row again.
     virtual void editorClosed(bool added);
     virtual QString deleteQuestion() const = 0;
+    // What "&Delete" tells before record `id` goes: a refusal (the record stays) or a question
+    // of its own in place of deleteQuestion(); by default neither.
+    virtual DeleteCheck deleteCheck(int id) const;
     virtual void deleteRecord(int id) = 0;
     // After a deletion has left the grid, for screens that show the records elsewhere too.
     virtual void recordDeleted() {}

@@ -4,6 +4,7 @@
 
 #include "data/descendant.h"
 #include "data/parentrule.h"
+#include "data/shortcutrule.h"
 #include "testdatafile.h"
 
 namespace {
@@ -39,6 +40,8 @@ class TestParentRule : public QObject
     void parentChoiceFault_data();
     void parentChoiceFault();
     void categoriesOfOtherKindsStillLink();
+    void categoryShortcutsAreKeptApartByKind_data();
+    void categoryShortcutsAreKeptApartByKind();
 
   private:
     std::unique_ptr<TestDataFile> m_file;
@@ -115,6 +118,35 @@ void TestParentRule::categoriesOfOtherKindsStillLink()
                                  "VALUES (3, 2, 'Abroad', 1)")});
     QVERIFY(IsDescendant(QStringLiteral("CONTACTSCAT"), 3, 1));
     QVERIFY(!IsDescendant(QStringLiteral("CONTACTSCAT"), 1, 3));
+}
+
+void TestParentRule::categoryShortcutsAreKeptApartByKind_data()
+{
+    QTest::addColumn<int>("editedId");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a contact group's key for a new contact group")
+        << 0 << 1 << 2 << "The shortcut is already used by Family\\Cousins";
+    QTest::newRow("the same key in the note groups") << 0 << 2 << 2 << "";
+    QTest::newRow("a category keeps its own key") << 2 << 1 << 2 << "";
+    QTest::newRow("Shift as well is another key") << 0 << 1 << 3 << "";
+}
+
+// Ctrl+F on Cousins (below Family) among the contact groups; Family has no shortcut.
+void TestParentRule::categoryShortcutsAreKeptApartByKind()
+{
+    QFETCH(int, editedId);
+    QFETCH(int, kind);
+    QFETCH(int, modifiers);
+    QFETCH(QString, fault);
+    m_file->exec({QStringLiteral("INSERT INTO CONTACTSCAT (ID, PARENT, DESCRIPTION, TYPE) "
+                                 "VALUES (1, 0, 'Family', 1)"),
+                  QStringLiteral("INSERT INTO CONTACTSCAT (ID, PARENT, DESCRIPTION, TYPE, "
+                                 "SHORTCUT1, SHORTCUT2) VALUES (2, 1, 'Cousins', 1, 70, 2)")});
+    const auto found =
+        ShortcutChoiceFault(QStringLiteral("CONTACTSCAT"), {editedId, 70, modifiers, kind});
+    QCOMPARE(found.value_or(QString()), fault);
 }
 
 QTEST_GUILESS_MAIN(TestParentRule)

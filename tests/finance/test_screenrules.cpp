@@ -16,8 +16,9 @@ Q_DECLARE_METATYPE(CurrencyField)
 
 namespace {
 
-// Assets > Banks > Checking with a Calculated total, an orphan under a missing 99; the euro
-// (base) and the dollar; a contact group and a note group below it.
+// Assets > Banks > Checking with a Calculated total, an orphan under a missing 99, Checking and
+// the total sharing Ctrl+A; the euro (base), the dollar valued in euro and shares valued in a
+// missing currency; a contact group and a note group below it.
 const QStringList kFixture{
     QStringLiteral("INSERT INTO CURRENCIES (ID, CURTYPE, PREFIX, DESCRIPTION, REFERENCE, VALUE) "
                    "VALUES (1, 1, 'EUR', 'Euro', 0, 1)"),
@@ -29,10 +30,10 @@ const QStringList kFixture{
                    "VALUES (1, 0, 2, 'Assets', 1)"),
     QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) "
                    "VALUES (2, 1, 2, 'Banks', 0)"),
-    QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) "
-                   "VALUES (3, 2, 2, 'Checking', 2)"),
-    QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR, OBSERVATIONS) "
-                   "VALUES (4, 0, 5, 'Total', -1, '[1]+[3]')"),
+    QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR, SHORTCUT1, "
+                   "SHORTCUT2) VALUES (3, 2, 2, 'Checking', 2, 65, 2)"),
+    QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR, OBSERVATIONS, "
+                   "SHORTCUT1, SHORTCUT2) VALUES (4, 0, 5, 'Total', -1, '[1]+[3]', 65, 2)"),
     QStringLiteral("INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) "
                    "VALUES (5, 99, 0, 'Orphan', 7)"),
     QStringLiteral("INSERT INTO CONTACTSCAT (ID, PARENT, DESCRIPTION, TYPE) "
@@ -146,6 +147,31 @@ void TestScreenRules::accountFault_data()
 
     input.observations = QStringLiteral("[1]+[3]");
     QTest::newRow("calculated needs no currency") << input << "" << AccountField::Parent;
+
+    const ShortcutChoice ctrlA{0, 65, 2};
+    input = completeAccount();
+    input.parent.editedId = 0;
+    input.shortcut = ctrlA;
+    input.currencyText = QString();
+    QTest::newRow("a taken shortcut, before the currency")
+        << input << "The shortcut is already used by Assets\\Banks\\Checking"
+        << AccountField::Shortcut;
+    input.description = QString();
+    QTest::newRow("description before the shortcut")
+        << input << "The description is missing" << AccountField::Description;
+    input = completeAccount();
+    input.parent = {1, true, QString(), 0};
+    input.shortcut = {1, 65, 2};
+    QTest::newRow("another account's shortcut")
+        << input << "The shortcut is already used by Assets\\Banks\\Checking"
+        << AccountField::Shortcut;
+    input.shortcut = {1, 65, 3};
+    QTest::newRow("other modifiers are another key") << input << "" << AccountField::Parent;
+    input = completeAccount();
+    input.shortcut = {3, 65, 2};
+    QTest::newRow("a shared stored shortcut may stay") << input << "" << AccountField::Parent;
+    input.shortcut = {3, 0, 0};
+    QTest::newRow("no shortcut") << input << "" << AccountField::Parent;
 }
 
 void TestScreenRules::accountFault()
@@ -184,7 +210,16 @@ void TestScreenRules::currencyFault_data()
     QTest::newRow("itself as reference")
         << input << "The reference cannot be the same currency" << CurrencyField::Reference;
     input.referenceId = 3;
-    QTest::newRow("a currency that references it") << input << "" << CurrencyField::Prefix;
+    QTest::newRow("a chain that ends at a missing currency")
+        << input << "" << CurrencyField::Prefix;
+    input = CurrencyEditorInput{1, QStringLiteral("EUR"), QStringLiteral("Euro"),
+                                QStringLiteral("1,00000"), 2};
+    QTest::newRow("a reference valued in the currency")
+        << input << "The reference cannot lead back to the currency itself"
+        << CurrencyField::Reference;
+    input.valueText = QString();
+    QTest::newRow("value before the loop")
+        << input << "The value is missing" << CurrencyField::Value;
     input = complete;
     input.editedId = 0;
     input.referenceId = 0;

@@ -77,7 +77,9 @@ class TestAccountsForm : public QObject
     void search();
     void newRowHiddenBySearchKeepsTheCount();
     void deleteAsksFirst();
-    void deletingAGroupKeepsItsChildrenInTheGrid();
+    void deletingAGroupIsRefused();
+    void deletingAnAccountInUseNamesItsOperations();
+    void shortcutOfAnotherAccountIsRefused();
     void gridAndTreeStayTogether();
     void printAndBack();
 
@@ -426,17 +428,78 @@ void TestAccountsForm::deleteAsksFirst()
     QCOMPARE(form.gridView()->grid()->dataRowCount(), 4);
 }
 
-void TestAccountsForm::deletingAGroupKeepsItsChildrenInTheGrid()
+void TestAccountsForm::deletingAGroupIsRefused()
 {
     m_file->exec(kChart);
     CFrmAccounts &form = openForm();
-    form.gridView()->selectGridRow(1);
+    form.gridView()->selectGridRow(2);
+    MessageBoxAnswers answers;
+    QTest::mouseClick(button("delete"), Qt::LeftButton);
+    QCOMPARE(answers.asked().size(), 1);
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("The account has sub-accounts: move or delete them first"));
+    QCOMPARE(answers.asked().last().kind, 0);
+    QCOMPARE(storedRows("SELECT ID FROM ACCOUNTS"), QStringLiteral("1;2;3;4;5;6"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3,4,5,6"));
+    QCOMPARE(treeShape(form.tree()), QStringLiteral("1(2(3)),4,5(6)"));
+}
+
+void TestAccountsForm::deletingAnAccountInUseNamesItsOperations()
+{
+    m_file->exec(kChart);
+    m_file->exec({QStringLiteral("INSERT INTO DAILYINPUT (ID, ACCFROM, ACCTO) VALUES (1, 4, 6)"),
+                  QStringLiteral("INSERT INTO DAILYINPUT (ID, ACCFROM, ACCTO) VALUES (2, 3, 6)")});
+    CFrmAccounts &form = openForm();
+    form.gridView()->selectGridRow(6);
+    const QString question =
+        QStringLiteral("Expenses\\Groceries is used by 2 operations; they will show no account "
+                       "and count as 0. Delete it anyway?");
+    {
+        MessageBoxAnswers refuse({2});
+        QTest::mouseClick(button("delete"), Qt::LeftButton);
+        QCOMPARE(refuse.lastMessage(), question);
+        QCOMPARE(refuse.asked().last().caption, QStringLiteral("Confirm?"));
+        QCOMPARE(refuse.asked().last().kind, 1);
+    }
+    QCOMPARE(storedRows("SELECT ID FROM ACCOUNTS WHERE ID = 6"), QStringLiteral("6"));
+    QCOMPARE(form.gridView()->grid()->dataRowCount(), 6);
+
     MessageBoxAnswers accept({1});
     QTest::mouseClick(button("delete"), Qt::LeftButton);
-    QCOMPARE(storedRows("SELECT ID, PARENT FROM ACCOUNTS WHERE ID IN (2, 3)"),
-             QStringLiteral("2|1;3|2"));
-    QCOMPARE(shownIds(form.gridView()), QStringLiteral("2,3,4,5,6"));
-    QCOMPARE(treeShape(form.tree()), QStringLiteral("4,5(6)"));
+    QCOMPARE(accept.lastMessage(), question);
+    QCOMPARE(storedRows("SELECT ID FROM ACCOUNTS WHERE ID = 6"), QString());
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM DAILYINPUT"), QStringLiteral("2"));
+    QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3,4,5"));
+}
+
+void TestAccountsForm::shortcutOfAnotherAccountIsRefused()
+{
+    m_file->exec(kChart);
+    m_file->exec(
+        {QStringLiteral("UPDATE ACCOUNTS SET SHORTCUT1 = 65, SHORTCUT2 = 2 WHERE ID = 2")});
+    openForm();
+    MessageBoxAnswers answers;
+    whenDialogOpens<CFrmAccountData>([&answers](CFrmAccountData &editor) {
+        field<QCheckBox>(editor, "root")->setChecked(true);
+        field<QLineEdit>(editor, "description")->setText("Savings");
+        auto *shortcut = field<CHotKeyField>(editor, "shortcut");
+        shortcut->setHotKey({65, 2});
+        clickButton(editor, "ok");
+        QCOMPARE(answers.lastMessage(),
+                 QStringLiteral("The shortcut is already used by Assets\\Banks"));
+        QCOMPARE(editor.focusWidget(), shortcut);
+        QVERIFY(editor.isVisible());
+        // The currency comes after the shortcut.
+        shortcut->setHotKey({66, 2});
+        clickButton(editor, "ok");
+        QCOMPARE(answers.lastMessage(), QStringLiteral("The currency is missing"));
+        chooseData(field<QComboBox>(editor, "currency"), 1);
+        clickButton(editor, "ok");
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    QCOMPARE(answers.asked().size(), 2);
+    QCOMPARE(storedRows("SELECT SHORTCUT1, SHORTCUT2 FROM ACCOUNTS WHERE ID = 7"),
+             QStringLiteral("66|2"));
 }
 
 void TestAccountsForm::gridAndTreeStayTogether()

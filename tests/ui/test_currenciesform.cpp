@@ -62,7 +62,7 @@ class TestCurrenciesForm : public QObject
     void emptyFileHidesTheCommands();
     void addingOnTheBaseStoresOne();
     void checksInTheirOrder();
-    void selfReferenceIsRefused();
+    void referenceChecksInTheirOrder();
     void typeFilterAndSearchTogether();
     void newRowHiddenByTheFilterKeepsTheCount();
     void germanSeparators();
@@ -184,7 +184,7 @@ void TestCurrenciesForm::checksInTheirOrder()
     QCOMPARE(m_host->rowCounts.last(), 1);
 }
 
-void TestCurrenciesForm::selfReferenceIsRefused()
+void TestCurrenciesForm::referenceChecksInTheirOrder()
 {
     m_file->exec(currencyRows());
     FrmCurrencies &form = openForm();
@@ -199,14 +199,21 @@ void TestCurrenciesForm::selfReferenceIsRefused()
         QCOMPARE(answers.lastMessage(),
                  QStringLiteral("The reference cannot be the same currency"));
         QCOMPARE(editor.focusWidget(), reference);
-        // A currency that references the dollar is accepted: the conversions end such loops.
+        // Acme shares are valued in dollars: the loop would leave both worth 0.
         reference->setCurrentIndex(reference->findData(3));
+        clickButton(editor, "ok");
+        QCOMPARE(answers.lastMessage(),
+                 QStringLiteral("The reference cannot lead back to the currency itself"));
+        QCOMPARE(editor.focusWidget(), reference);
+        QVERIFY(editor.isVisible());
+        reference->setCurrentIndex(reference->findData(4));
         clickButton(editor, "ok");
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
+    QCOMPARE(answers.asked().size(), 2);
     QCOMPARE(storedRows("SELECT REFERENCE, VALUE FROM CURRENCIES WHERE ID = 2"),
-             QStringLiteral("3|0.9"));
-    QCOMPARE(form.gridView()->grid()->cellText(2, 3), QStringLiteral("Acme shares"));
+             QStringLiteral("4|0.9"));
+    QCOMPARE(form.gridView()->grid()->cellText(2, 3), QStringLiteral("Euro bond"));
     QCOMPARE(m_host->rowCounts.last(), 4);
 }
 
@@ -285,12 +292,23 @@ void TestCurrenciesForm::deleteAsksFirst()
 {
     m_file->exec(currencyRows());
     FrmCurrencies &form = openForm();
-    form.gridView()->selectGridRow(2);
+    m_file->exec({QStringLiteral("INSERT INTO ACCOUNTS (ID, DESCRIPTION, ID_CUR) "
+                                 "VALUES (1, 'Broker', 2)")});
+    const struct
     {
+        int row;
+        const char *question;
+    } asks[] = {
+        {3, "Confirm delete of selected currency?"},
+        {2, "Dollar is the currency of 1 account and the reference of 1 currency; their amounts "
+            "will count as 0. Delete it anyway?"},
+    };
+    for (const auto &ask : asks) {
+        form.gridView()->selectGridRow(ask.row);
         MessageBoxAnswers refuse({2});
         QTest::mouseClick(button("delete"), Qt::LeftButton);
         QCOMPARE(refuse.asked().size(), 1);
-        QCOMPARE(refuse.lastMessage(), QStringLiteral("Confirm delete of selected currency?"));
+        QCOMPARE(refuse.lastMessage(), QString::fromUtf8(ask.question));
         QCOMPARE(refuse.asked().last().caption, QStringLiteral("Confirm?"));
         QCOMPARE(refuse.asked().last().kind, 1);
     }
@@ -303,8 +321,9 @@ void TestCurrenciesForm::deleteAsksFirst()
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,3,4"));
     QCOMPARE(m_host->rowCounts.last(), 3);
     QCOMPARE(form.gridView()->focusRow(), 1);
-    // Acme shares keep their reference to the deleted dollar.
+    // What used the dollar keeps pointing at it, as the question said.
     QCOMPARE(storedRows("SELECT REFERENCE FROM CURRENCIES WHERE ID = 3"), QStringLiteral("2"));
+    QCOMPARE(storedRows("SELECT ID_CUR FROM ACCOUNTS"), QStringLiteral("2"));
 }
 
 void TestCurrenciesForm::printAndBack()

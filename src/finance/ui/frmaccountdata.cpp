@@ -118,12 +118,14 @@ QList<EditorCheck> CFrmAccountData::checks() const
     input.typeText = m_type->currentText();
     input.type = m_type->currentData().toInt();
     input.description = m_description->text();
+    input.shortcut = {m_id, m_shortcut->hotKey().key, m_shortcut->hotKey().modifiers};
     input.currencyText = m_currency->currentText();
     input.observations = m_observations->toPlainText();
     const auto fault = FirstAccountFault(input);
     if (!fault)
         return {};
-    QWidget *const focus[] = {m_parent, m_type, m_description, m_currency, m_observations};
+    QWidget *const focus[] = {m_parent,   m_type,     m_description,
+                              m_shortcut, m_currency, m_observations};
     return {{true, fault->message, focus[int(fault->field)]}};
 }
 

@@ -3,6 +3,7 @@
 #include "data/stringtable.h"
 #include "finance/accountstatements.h"
 #include "finance/accounttreesource.h"
+#include "finance/deletechecks.h"
 #include "finance/ui/frmaccountdata.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -62,6 +63,11 @@ void CFrmAccounts::accountSaved(const CAccount &account, bool isNew)
 QString CFrmAccounts::deleteQuestion() const
 {
     return tr("Confirm delete of selected account?");
+}
+
+DeleteCheck CFrmAccounts::deleteCheck(int id) const
+{
+    return AccountDeleteCheck(id);
 }
 
 void CFrmAccounts::deleteRecord(int id)

@@ -25,6 +25,7 @@ class CFrmAccounts : public CTreeListFormBase
     void fillRows() override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
+    DeleteCheck deleteCheck(int id) const override;
     void deleteRecord(int id) override;
     void recordDeleted() override;
 

@@ -7,6 +7,7 @@
 #include "data/stringtable.h"
 #include "finance/currencyfilter.h"
 #include "finance/currencystatements.h"
+#include "finance/deletechecks.h"
 #include "finance/ui/frmcurrenciesdata.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -74,6 +75,11 @@ void FrmCurrencies::currencySaved(const CCurrency &currency, bool isNew)
 QString FrmCurrencies::deleteQuestion() const
 {
     return tr("Confirm delete of selected currency?");
+}
+
+DeleteCheck FrmCurrencies::deleteCheck(int id) const
+{
+    return CurrencyDeleteCheck(id);
 }
 
 void FrmCurrencies::deleteRecord(int id)

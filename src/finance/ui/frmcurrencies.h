@@ -25,6 +25,7 @@ class FrmCurrencies : public CListFormBase
     bool rowPasses(int row) const override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
+    DeleteCheck deleteCheck(int id) const override;
     void deleteRecord(int id) override;
 
   private:
