@@ -7,15 +7,16 @@
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
+#include "data/plainerror.h"
 #include "data/schema.h"
 
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
 
-QString openFailure(const QString &path, const QString &reason)
+QString openFailure(const QString &path, const CppSQLite3Exception &error)
 {
-    return QStringLiteral("\"%1\" cannot be opened: %2").arg(path, reason);
+    return QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, PlainDatabaseError(error));
 }
 
 // Forms keep working on the file they loaded rather than on a closed connection; a file gone
@@ -59,7 +60,7 @@ QString SwitchDataFile(const QString &path, const DataFileWriter &write)
             OpenDataFile(path);
             return QString();
         } catch (const CppSQLite3Exception &e) {
-            failure = openFailure(path, e.errorMessage());
+            failure = openFailure(path, e);
         }
     }
     if (!existed)

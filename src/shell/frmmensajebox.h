@@ -9,7 +9,8 @@ class QPushButton;
 
 // The program's own message box: a message with an information or a confirmation icon and the
 // buttons "Aceptar" (result 1) and, for a confirmation, "Cancelar" (result 2). Esc and the close
-// box also give 2. Fixed size; a long message wraps inside it.
+// box also give 2. It grows with its message up to 60% of the screen; beyond that the message
+// scrolls.
 class CFrmMensajeBox : public QDialog
 {
     Q_OBJECT

@@ -23,7 +23,10 @@ class TestLedgoraApp : public QObject
         QTimer::singleShot(10, [&] { laterEventRan = true; });
         QTRY_VERIFY(laterEventRan);
         QCOMPARE(answers.asked().size(), 1);
-        QCOMPARE(answers.lastMessage(), QStringLiteral("SQLITE_ERROR[1]: no such table: NOWHERE"));
+        QVERIFY(answers.lastMessage().startsWith(
+            QStringLiteral("The data file could not do what was asked.")));
+        QVERIFY(answers.lastMessage().endsWith(
+            QStringLiteral("\n\nSQLITE_ERROR[1]: no such table: NOWHERE")));
         QCOMPARE(answers.asked().first().kind, 0);
     }
 };

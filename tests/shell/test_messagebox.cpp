@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +20,8 @@ class TestMessageBox : public QObject
     void results();
     void captionDefaultsToTheProductName();
     void oneButtonStandsNearerTheMiddle();
-    void longMessageWrapsInAFixedBox();
+    void boxGrowsToShowTheWholeMessage_data();
+    void boxGrowsToShowTheWholeMessage();
     void answererReplacesThePerson();
 };
 
@@ -112,14 +116,48 @@ void TestMessageBox::oneButtonStandsNearerTheMiddle()
     QVERIFY(single->isDefault());
 }
 
-void TestMessageBox::longMessageWrapsInAFixedBox()
+void TestMessageBox::boxGrowsToShowTheWholeMessage_data()
 {
-    CFrmMensajeBox shortBox(QStringLiteral("Confirm?"), QString(), 1);
-    CFrmMensajeBox longBox(QString(QStringLiteral("A long message. ")).repeated(12), QString(), 1);
-    longBox.show();
-    QCOMPARE(longBox.size(), shortBox.size());
-    QCOMPARE(longBox.minimumSize(), longBox.maximumSize());
-    QVERIFY(longBox.findChild<QLabel *>(QStringLiteral("message"))->wordWrap());
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("short") << QStringLiteral("Confirm?") << false << false;
+    QTest::newRow("a path and an error")
+        << QStringLiteral("\"/home/someone/Documents/Household/2024/ledgora-budget.db\" cannot "
+                          "be opened: the file is not a data file, or it is damaged.\n\nOpen "
+                          "another file, or bring back a backup with \"Restore backup...\".\n\n"
+                          "SQLITE_NOTADB[26]: file is not a database")
+        << true << false;
+    QTest::newRow("longer than the screen")
+        << QString(QStringLiteral("A very long message. ")).repeated(2000) << true << true;
+}
+
+// Every line of the message can be read: in the box, or by scrolling once the box has reached
+// 60% of the screen.
+void TestMessageBox::boxGrowsToShowTheWholeMessage()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, grows);
+    QFETCH(bool, scrolls);
+    CFrmMensajeBox box(message, QString(), 0);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QSize largest = (QSizeF(box.screen()->availableSize()) * 0.6).toSize();
+    auto *text = box.findChild<QLabel *>(QStringLiteral("message"));
+    auto *area = box.findChild<QScrollArea *>(QStringLiteral("messageArea"));
+
+    QCOMPARE(box.size() != QSize(250, 142), grows);
+    QVERIFY(box.width() >= 250 && box.height() >= 142);
+    QVERIFY(box.width() <= std::max(250, largest.width()));
+    QVERIFY(box.height() <= std::max(142, largest.height()));
+    QCOMPARE(text->text(), message);
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    if (!scrolls)
+        QVERIFY(area->viewport()->height() >= text->height());
+    const auto *accept = box.findChild<QPushButton *>(QStringLiteral("accept"));
+    QVERIFY(accept->geometry().bottom() < box.height());
+    QVERIFY(!accept->geometry().intersects(area->geometry()));
 }
 
 void TestMessageBox::answererReplacesThePerson()
