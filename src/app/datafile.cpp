@@ -1,14 +1,20 @@
 #include "app/datafile.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
+#include "app/autobackup.h"
+#include "app/datafilelock.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/plainerror.h"
 #include "data/schema.h"
+#include "shell/frmmensajebox.h"
 
 namespace {
 
@@ -19,12 +25,34 @@ QString openFailure(const QString &path, const CppSQLite3Exception &error)
     return QStringLiteral("\"%1\" cannot be opened.\n\n%2").arg(path, PlainDatabaseError(error));
 }
 
-// Forms keep working on the file they loaded rather than on a closed connection; a file gone
-// from the disk is not replaced by an empty one.
-void reopenCurrentFile(const QString &failedPath)
+// The lock of the file in use: released when another file takes its place.
+std::unique_ptr<QLockFile> &currentLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+bool isFileInUse(const QString &path)
 {
     const QString current = App().currentDataFile;
-    if (current.isEmpty() || current == failedPath || !QFileInfo::exists(current))
+    return SharedDb().isOpen() && !current.isEmpty() &&
+           QFileInfo(current).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+}
+
+bool addTablesToForeignFile(const QString &path)
+{
+    return ShowMessageBox(QStringLiteral("\"%1\" does not look like a Ledgora data file. Add "
+                                         "Ledgora's tables to it?")
+                              .arg(path),
+                          QString(), 1) != CFrmMensajeBox::kRefused;
+}
+
+// Forms keep working on the file they loaded rather than on a closed connection; a file gone
+// from the disk is not replaced by an empty one.
+void reopenCurrentFile()
+{
+    const QString current = App().currentDataFile;
+    if (current.isEmpty() || !QFileInfo::exists(current))
         return;
     try {
         SharedDb().open(current);
@@ -33,14 +61,32 @@ void reopenCurrentFile(const QString &failedPath)
     }
 }
 
+SwitchOutcome openSwitchTarget(const QString &path)
+{
+    try {
+        if (OpenDataFile(path))
+            return {};
+    } catch (const CppSQLite3Exception &e) {
+        return {SwitchOutcome::Failed, openFailure(path, e)};
+    }
+    return {SwitchOutcome::Refused,
+            QStringLiteral("\"%1\" is another program's file; Ledgora's tables were not added "
+                           "to it.")
+                .arg(path)};
+}
+
 } // namespace
 
-void OpenDataFile(const QString &path)
+bool OpenDataFile(const QString &path)
 {
     CppSQLite3DB &db = SharedDb();
     try {
         db.close();
         db.open(path);
+        if (IsForeignDataFile(db) && !addTablesToForeignFile(path)) {
+            db.close();
+            return false;
+        }
         EnsureSchema(db);
     } catch (const CppSQLite3Exception &) {
         db.close();
@@ -48,25 +94,48 @@ void OpenDataFile(const QString &path)
     }
     Workspace::setValue(QStringLiteral("NombreBase"), path);
     App().currentDataFile = path;
+    return true;
 }
 
-QString SwitchDataFile(const QString &path, const DataFileWriter &write)
+SwitchOutcome SwitchDataFile(const QString &path, const DataFileWriter &write)
 {
+    const bool sameFile = isFileInUse(path);
+    DataFileLock lock;
+    if (!sameFile) {
+        lock = LockDataFile(path);
+        if (lock.heldElsewhere)
+            return {SwitchOutcome::Held,
+                    QStringLiteral("\"%1\" is open in another Ledgora window; a data file is "
+                                   "used by one window at a time. Go on in that window, or close "
+                                   "it first.")
+                        .arg(path)};
+    }
     const bool existed = QFileInfo::exists(path);
+    AutoBackup::beforeLeaving();
     SharedDb().close();
-    QString failure = write ? write(path) : QString();
-    if (failure.isEmpty()) {
-        try {
-            OpenDataFile(path);
-            return QString();
-        } catch (const CppSQLite3Exception &e) {
-            failure = openFailure(path, e);
-        }
+    const QString written = write ? write(path) : QString();
+    const SwitchOutcome outcome =
+        written.isEmpty() ? openSwitchTarget(path) : SwitchOutcome{SwitchOutcome::Failed, written};
+    if (outcome.status == SwitchOutcome::Opened) {
+        if (!sameFile)
+            currentLock() = std::move(lock.lock);
+        if (SharedDb().isReadOnly())
+            ShowMessageBox(
+                QStringLiteral("\"%1\" is read-only: you can look, but no change can be saved")
+                    .arg(path),
+                QString(), 0);
+        return outcome;
     }
     if (!existed)
         QFile::remove(path);
-    reopenCurrentFile(path);
-    return failure;
+    reopenCurrentFile();
+    return outcome;
+}
+
+void CloseDataFile()
+{
+    SharedDb().close();
+    currentLock().reset();
 }
 
 QString CopyDataFile(const QString &source, const QString &target)

@@ -1,11 +1,16 @@
 #include "app/datafilecommands.h"
 
+#include <filesystem>
 #include <optional>
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 
+#include "app/autobackup.h"
 #include "app/datafile.h"
 #include "app/filechooser.h"
+#include "app/frmrestorebackup.h"
 #include "app/startup.h"
 #include "data/appvalues.h"
 #include "shell/frmmensajebox.h"
@@ -14,10 +19,11 @@
 namespace {
 
 const QString kExistsMessage = QStringLiteral("El archivo ya existe");
+constexpr int kRestoreCommand = 3010;
 
-// What a command came to: nothing when it stopped before leaving the file in use, else the
-// failure message of the switch, empty when it succeeded.
-using Outcome = std::optional<QString>;
+// What a command came to: nothing when it stopped before leaving the file in use, else how the
+// switch ended.
+using Outcome = std::optional<SwitchOutcome>;
 using CommandFunction = Outcome (*)(const QString &chosen);
 
 // Refuses a target that exists already; false when the command must stop.
@@ -74,6 +80,44 @@ constexpr FileCommand kFileCommands[] = {
      "Files db (*.db);;All files (*)", SaveFileAs},
 };
 
+// Puts `staged` in place of `target` in one step.
+QString replaceWith(const QString &staged, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(staged.toStdString(), target.toStdString(), error);
+    if (!error)
+        return QString();
+    return QStringLiteral("\"%1\" cannot be written: %2")
+        .arg(target, QString::fromStdString(error.message()));
+}
+
+// Brings back a backup chosen from the list over the file in use, through the same switch as the
+// other commands: the file as it is now is backed up first, so a restore can be undone.
+Outcome RestoreBackup()
+{
+    const QString dataFile = App().currentDataFile;
+    std::vector<BackupFile> backups = ListBackups(AutoBackup::folderFor(dataFile));
+    if (backups.empty()) {
+        ShowMessageBox(QStringLiteral("There is no backup of \"%1\" yet. Backups are made at "
+                                      "the first start of each day and before another data file "
+                                      "is opened.")
+                           .arg(dataFile),
+                       QString(), 0);
+        return std::nullopt;
+    }
+    CFrmRestoreBackup dialog(dataFile, std::move(backups), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // The chosen copy is set aside first: the backup of the present state may rotate it away.
+    const QString staged = dataFile + QStringLiteral(".restore");
+    if (const QString failure = CopyDataFile(dialog.chosenBackup(), staged); !failure.isEmpty())
+        return SwitchOutcome{SwitchOutcome::Failed, failure};
+    const SwitchOutcome outcome = SwitchDataFile(
+        dataFile, [&staged](const QString &target) { return replaceWith(staged, target); });
+    QFile::remove(staged);
+    return outcome;
+}
+
 // The folder the program keeps its own data file in: beside the executable when it may write
 // there.
 QString StartFolder()
@@ -81,19 +125,25 @@ QString StartFolder()
     return QFileInfo(Startup::DefaultDataFile(App().executableFolder)).absolutePath();
 }
 
+void ShowOutcome(CMainFrame &frame, const Outcome &outcome)
+{
+    if (!outcome)
+        return;
+    // The connection was closed and opened again: the screen reloads, even on the old file. A
+    // file held elsewhere was never left.
+    if (outcome->status != SwitchOutcome::Held)
+        frame.ShowDataFile(App().currentDataFile);
+    // The user said no to another program's file: nothing to tell.
+    if (outcome->status != SwitchOutcome::Refused && !outcome->message.isEmpty())
+        ShowMessageBox(outcome->message, QString(), 0);
+}
+
 void RunFileCommand(CMainFrame &frame, const FileCommand &entry)
 {
     const QString chosen = ChooseFile({entry.dialog, QString::fromUtf8(entry.title),
                                        QString::fromUtf8(entry.filters), StartFolder()});
-    if (chosen.isEmpty())
-        return;
-    const Outcome outcome = entry.run(chosen);
-    if (!outcome)
-        return;
-    // The connection was closed and opened again: the screen reloads, even on the old file.
-    frame.ShowDataFile(App().currentDataFile);
-    if (!outcome->isEmpty())
-        ShowMessageBox(*outcome, QString(), 0);
+    if (!chosen.isEmpty())
+        ShowOutcome(frame, entry.run(chosen));
 }
 
 } // namespace
@@ -106,6 +156,8 @@ QString CompleteDbFileName(const QString &path)
 void ConnectDataFileCommands(CMainFrame &frame)
 {
     QObject::connect(&frame, &CMainFrame::fileCommandRequested, &frame, [&frame](int command) {
+        if (command == kRestoreCommand)
+            ShowOutcome(frame, RestoreBackup());
         for (const FileCommand &entry : kFileCommands) {
             if (entry.command == command)
                 RunFileCommand(frame, entry);

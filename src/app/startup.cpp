@@ -10,10 +10,12 @@
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/localeseparators.h"
+#include "data/stringtable.h"
 
 namespace {
 
 const QString kDefaultFileName = QStringLiteral("Ledgora.db");
+constexpr int kOpenCommandText = 115;
 
 bool isReadableFile(const QString &path)
 {
@@ -51,18 +53,37 @@ QString Startup::ChosenDataFile(const QString &executableFolder)
     return isReadableFile(named) ? named : DefaultDataFile(executableFolder);
 }
 
-bool Startup::OpenStartupDataFile(const QString &executableFolder,
-                                  const std::function<void(const QString &)> &report)
+Startup::StartupFile
+Startup::OpenStartupDataFile(const QString &executableFolder,
+                             const std::function<void(const QString &)> &report)
 {
-    QString path = ChosenDataFile(executableFolder);
+    const QString named = Workspace::value(QStringLiteral("NombreBase")).toString();
     const QString fallback = DefaultDataFile(executableFolder);
+    QString path = isReadableFile(named) ? named : fallback;
+    // Why the file of the settings is not the one opened; empty while it is.
+    QString passedOver;
+    if (!named.isEmpty() && path != named)
+        passedOver = QStringLiteral("\"%1\" was not found: it may be on a drive that is not "
+                                    "plugged in, or it was moved or deleted. Once it is back, "
+                                    "open it with \"%2\".")
+                         .arg(named, LoadText(kOpenCommandText));
     for (;;) {
-        const QString failure = SwitchDataFile(path);
-        if (failure.isEmpty())
-            return true;
-        report(failure);
-        if (path == fallback)
-            return false;
+        const SwitchOutcome outcome = SwitchDataFile(path);
+        if (outcome.status == SwitchOutcome::Opened) {
+            if (!passedOver.isEmpty())
+                report(QStringLiteral("Ledgora opens \"%1\" in place of \"%2\".\n\n%3")
+                           .arg(path, named, passedOver));
+            return {StartupFile::Opened, path};
+        }
+        if (outcome.status == SwitchOutcome::Held)
+            return {StartupFile::Held, path};
+        if (path == fallback) {
+            if (!passedOver.isEmpty())
+                report(passedOver);
+            report(outcome.message);
+            return {StartupFile::None, path};
+        }
+        passedOver = outcome.message;
         path = fallback;
     }
 }

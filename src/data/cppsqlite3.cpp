@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -412,6 +413,47 @@ void CppSQLite3DB::close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+}
+
+bool CppSQLite3DB::isReadOnly() const
+{
+    sqlite3 *db = checkedDb();
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return true;
+    // A change needs its journal beside the file.
+    const QFileInfo file(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    return !QFileInfo(file.absolutePath()).isWritable();
+}
+
+void CppSQLite3DB::backupTo(const QString &target)
+{
+    sqlite3 *source = checkedDb();
+    const QByteArray utf8 = QFileInfo(target).absoluteFilePath().toUtf8();
+    sqlite3 *copy = nullptr;
+    int rc =
+        sqlite3_open_v2(utf8.constData(), &copy,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_close(copy);
+        return;
+    }
+    // The copy's own message when it has one, else the text of the code.
+    const char *detail =
+        copy && sqlite3_errcode(copy) == rc ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    const CppSQLite3Exception failure(rc, QString::fromUtf8(detail));
+    sqlite3_close(copy);
+    QFile::remove(target);
+    throw failure;
 }
 
 sqlite3 *CppSQLite3DB::checkedDb() const

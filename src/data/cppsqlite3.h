@@ -148,6 +148,12 @@ class CppSQLite3DB
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // Whether the open file takes no change: the engine could open it for reading only, or its
+    // folder may not be written.
+    bool isReadOnly() const;
+    // Writes a consistent copy of the open database to a new file `target` with SQLite's online
+    // backup, all pages in one step; a failure removes what was written and throws.
+    void backupTo(const QString &target);
 
     bool tableExists(const QString &table);
     int execDML(const QString &sql);

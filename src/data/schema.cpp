@@ -120,3 +120,12 @@ void EnsureSchema(CppSQLite3DB &db)
         }
     }
 }
+
+bool IsForeignDataFile(CppSQLite3DB &db)
+{
+    const int tables = db.execScalar(QStringLiteral(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+        "ESCAPE '\\'"));
+    return tables > 0 && !db.tableExists(QStringLiteral("ACCOUNTS")) &&
+           !db.tableExists(QStringLiteral("DAILYINPUT"));
+}

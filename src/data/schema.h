@@ -39,6 +39,10 @@ QString createStatement(const Table &table);
 
 } // namespace Schema
 
+// Whether the open file is another program's: it has tables of its own but neither ACCOUNTS nor
+// DAILYINPUT, so the upgrade would add every table to it.
+bool IsForeignDataFile(CppSQLite3DB &db);
+
 // Creates the missing tables and adds the missing declared columns; leaves anything else alone.
 // Throws CppSQLite3Exception on the first failing statement.
 void EnsureSchema();

@@ -11,6 +11,7 @@
 
 #include "app/workspace.h"
 #include "data/appvalues.h"
+#include "data/database.h"
 #include "data/formatamount.h"
 #include "data/stringtable.h"
 #include "shell/aboutdlg.h"
@@ -45,7 +46,7 @@ QWidget *CreatePlaceholder()
 
 bool IsFileCommand(int command)
 {
-    return command >= 3000 && command <= 3002;
+    return (command >= 3000 && command <= 3002) || command == 3010;
 }
 
 // The commands of the "Exchange" panel (number 3100).
@@ -171,8 +172,10 @@ void CMainFrame::SwitchWorkView(QWidget *view, int argument)
 void CMainFrame::ShowDataFile(const QString &path)
 {
     m_dataFilePane->setText(path);
+    m_readOnlyPane->setVisible(SharedDb().isOpen() && SharedDb().isReadOnly());
     m_shownCode = 0;
     ShowNavigationEntry(navigationTree()->selectedCode());
+    emit dataFileShown(path);
 }
 
 void CMainFrame::SetCaptionText(const QString &text)
@@ -250,6 +253,9 @@ void CMainFrame::createStatusBar()
 {
     m_dataFilePane = new QLabel;
     m_dataFilePane->setObjectName(QStringLiteral("dataFilePane"));
+    m_readOnlyPane = new QLabel(tr("read-only"));
+    m_readOnlyPane->setObjectName(QStringLiteral("readOnlyPane"));
+    m_readOnlyPane->hide();
     m_countPane = new QLabel(LoadText(kProcessingText));
     m_countPane->setObjectName(QStringLiteral("countPane"));
     m_progress = new QProgressBar;
@@ -258,7 +264,9 @@ void CMainFrame::createStatusBar()
     m_progress->setTextVisible(false);
     m_progress->setMaximumSize(160, 14);
     m_progress->hide();
-    statusBar()->addWidget(m_dataFilePane, 1);
+    statusBar()->addWidget(m_dataFilePane);
+    statusBar()->addWidget(m_readOnlyPane);
+    statusBar()->addWidget(new QWidget, 1);
     statusBar()->addPermanentWidget(m_progress);
     statusBar()->addPermanentWidget(m_countPane);
 }

@@ -31,7 +31,8 @@ class CMainFrame : public QMainWindow, public FormHost
     // Destroys the working area's view and puts `view` in its place, then starts it with
     // `argument` when it is a WorkView. The frame owns `view`.
     void SwitchWorkView(QWidget *view, int argument);
-    // Shows `path` in the left status pane and reloads the current screen from it.
+    // Shows `path` in the left status pane, "read-only" beside it while the file takes no
+    // change, and reloads the current screen from it.
     void ShowDataFile(const QString &path);
     // The caption bar's text; kept while the bar is hidden.
     void SetCaptionText(const QString &text);
@@ -51,10 +52,12 @@ class CMainFrame : public QMainWindow, public FormHost
     CHelpWindow *helpWindow();
 
   signals:
-    // A data-file command (3000 new, 3001 open, 3002 save as) was chosen.
+    // A data-file command (3000 new, 3001 open, 3002 save as, 3010 restore backup) was chosen.
     void fileCommandRequested(int command);
     // A command of the "Exchange" panel (3101 to 3199; 3101 imports CSV) was chosen.
     void exchangeCommandRequested(int command);
+    // ShowDataFile() has shown the data file `path`.
+    void dataFileShown(const QString &path);
 
   private:
     void createStatusBar();
@@ -73,6 +76,7 @@ class CMainFrame : public QMainWindow, public FormHost
     COutlookBar *m_navigation;
     CBarraOutLook *m_caption;
     QLabel *m_dataFilePane;
+    QLabel *m_readOnlyPane;
     QLabel *m_countPane;
     QProgressBar *m_progress;
     QVBoxLayout *m_workLayout;

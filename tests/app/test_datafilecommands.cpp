@@ -9,14 +9,17 @@
 
 #include "app/datafile.h"
 #include "app/datafilecommands.h"
+#include "app/datafilelock.h"
 #include "app/filechooser.h"
 #include "app/screentable.h"
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
+#include "data/schema.h"
 #include "finance/accountstatements.h"
 #include "messageboxanswers.h"
+#include "readonlyfile.h"
 #include "shell/leftview.h"
 #include "shell/mainframe.h"
 
@@ -90,6 +93,10 @@ class TestDataFileCommands : public QObject
     void openThatFailsKeepsTheFileInUse();
     void switchThatFailsRemovesTheFileItMade();
     void copyOfAFileGoneFromTheDiskMakesNoFile();
+    void anotherProgramsFileIsUpgradedOnlyWhenAllowed_data();
+    void anotherProgramsFileIsUpgradedOnlyWhenAllowed();
+    void fileInUseElsewhereIsNotOpened();
+    void readOnlyFileIsAnnounced();
 
   private:
     QString pane() const;
@@ -110,7 +117,7 @@ void TestDataFileCommands::init()
     QDir().mkpath(App().executableFolder);
     Workspace::remove(QStringLiteral("NombreBase"));
     m_start = path(QStringLiteral("start.db"));
-    OpenDataFile(m_start);
+    QVERIFY(OpenDataFile(m_start));
     SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (1, 'kept')"));
     m_frame = std::make_unique<CMainFrame>(CreateScreen);
     ConnectDataFileCommands(*m_frame);
@@ -119,7 +126,7 @@ void TestDataFileCommands::init()
 void TestDataFileCommands::cleanup()
 {
     m_frame.reset();
-    SharedDb().close();
+    CloseDataFile();
     m_dir.reset();
 }
 
@@ -223,9 +230,10 @@ void TestDataFileCommands::newFileIsCreatedAndOpensAtTheNextStart()
 
     // The next start: the same settings, a new frame.
     m_frame.reset();
-    SharedDb().close();
+    CloseDataFile();
     App().currentDataFile.clear();
-    QVERIFY(Startup::OpenStartupDataFile(App().executableFolder, [](const QString &) {}));
+    QCOMPARE(Startup::OpenStartupDataFile(App().executableFolder, [](const QString &) {}).status,
+             Startup::StartupFile::Opened);
     m_frame = std::make_unique<CMainFrame>(CreateScreen);
     QCOMPARE(App().currentDataFile, expected);
     QCOMPARE(pane(), expected);
@@ -388,16 +396,17 @@ void TestDataFileCommands::openThatFailsKeepsTheFileInUse()
 void TestDataFileCommands::switchThatFailsRemovesTheFileItMade()
 {
     const QString target = path(QStringLiteral("made.db"));
-    const QString writtenButNotData = SwitchDataFile(target, [](const QString &t) {
+    const SwitchOutcome writtenButNotData = SwitchDataFile(target, [](const QString &t) {
         writeFile(t, "half a copy");
         return QString();
     });
-    QVERIFY(writtenButNotData.contains(QStringLiteral("file is not a database")));
+    QCOMPARE(writtenButNotData.status, SwitchOutcome::Failed);
+    QVERIFY(writtenButNotData.message.contains(QStringLiteral("file is not a database")));
     QVERIFY(!QFileInfo::exists(target));
 
-    const QString writerFailed =
+    const SwitchOutcome writerFailed =
         SwitchDataFile(target, [](const QString &) { return QStringLiteral("disk full"); });
-    QCOMPARE(writerFailed, QStringLiteral("disk full"));
+    QCOMPARE(writerFailed.message, QStringLiteral("disk full"));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(App().currentDataFile, m_start);
     QCOMPARE(noteCount(), 1);
@@ -407,13 +416,110 @@ void TestDataFileCommands::copyOfAFileGoneFromTheDiskMakesNoFile()
 {
     const QString target = path(QStringLiteral("copy.db"));
     QFile::remove(m_start);
-    const QString failure =
-        SwitchDataFile(target, [this](const QString &t) { return CopyDataFile(m_start, t); });
+    const QString failure = SwitchDataFile(target, [this](const QString &t) {
+                                return CopyDataFile(m_start, t);
+                            }).message;
     QVERIFY2(failure.startsWith(QStringLiteral("\"%1\" cannot be read: ").arg(m_start)),
              qPrintable(failure));
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!QFileInfo::exists(m_start)); // no empty file in its place
     QCOMPARE(App().currentDataFile, m_start);
+}
+
+void TestDataFileCommands::anotherProgramsFileIsUpgradedOnlyWhenAllowed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancelar") << 2;
+    QTest::newRow("Aceptar") << 1;
+}
+
+void TestDataFileCommands::anotherProgramsFileIsUpgradedOnlyWhenAllowed()
+{
+    QFETCH(int, answer);
+    const QString other = path(QStringLiteral("addresses.sqlite"));
+    {
+        CppSQLite3DB db;
+        db.open(other);
+        db.execDML(QStringLiteral("CREATE TABLE contacts(id INTEGER PRIMARY KEY, email TEXT)"));
+        db.execDML(QStringLiteral("INSERT INTO contacts VALUES (1, 'ann@example.org')"));
+    }
+    const QByteArray before = bytesOf(other);
+    MessageBoxAnswers answers({answer});
+
+    run(kOpenFile, other);
+
+    QCOMPARE(answers.asked().size(), 1);
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("\"%1\" does not look like a Ledgora data file. Add Ledgora's "
+                            "tables to it?")
+                 .arg(other));
+    QCOMPARE(answers.asked().first().kind, 1);
+    if (answer == 2) {
+        QCOMPARE(bytesOf(other), before);
+        QCOMPARE(App().currentDataFile, m_start);
+        QCOMPARE(pane(), m_start);
+        QCOMPARE(noteCount(), 1);
+        return;
+    }
+    QCOMPARE(App().currentDataFile, other);
+    QCOMPARE(noteCount(), 0);
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM contacts")), 1);
+}
+
+void TestDataFileCommands::fileInUseElsewhereIsNotOpened()
+{
+    const QString other = path(QStringLiteral("other.db"));
+    {
+        CppSQLite3DB db;
+        db.open(other);
+    }
+    // Another window's lock: this process holds it through another lock object.
+    const DataFileLock elsewhere = LockDataFile(other);
+    QVERIFY(elsewhere.lock);
+    m_frame->navigationTree()->selectEntry(kAccountsEntry);
+    QPointer<QWidget> screen = m_frame->workView();
+    MessageBoxAnswers answers;
+
+    run(kOpenFile, other);
+
+    QCOMPARE(answers.asked().size(), 1);
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("\"%1\" is open in another Ledgora window; a data file is used by "
+                            "one window at a time. Go on in that window, or close it first.")
+                 .arg(other));
+    QCOMPARE(App().currentDataFile, m_start);
+    QCOMPARE(pane(), m_start);
+    QVERIFY(!screen.isNull()); // never left, so nothing reloaded
+    QCOMPARE(noteCount(), 1);
+}
+
+void TestDataFileCommands::readOnlyFileIsAnnounced()
+{
+    const QString readOnlyPath = path(QStringLiteral("archive.db"));
+    {
+        CppSQLite3DB db;
+        db.open(readOnlyPath);
+        EnsureSchema(db);
+    }
+    ReadOnlyFile readOnly(readOnlyPath);
+    if (!readOnly.isReadOnly())
+        QSKIP("no file can be made read-only for this user here");
+    auto *readOnlyPane = m_frame->findChild<QLabel *>(QStringLiteral("readOnlyPane"));
+    QVERIFY(readOnlyPane->isHidden());
+    MessageBoxAnswers answers;
+
+    run(kOpenFile, readOnlyPath);
+
+    QCOMPARE(answers.asked().size(), 1);
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("\"%1\" is read-only: you can look, but no change can be saved")
+                 .arg(readOnlyPath));
+    QCOMPARE(pane(), readOnlyPath);
+    QVERIFY(!readOnlyPane->isHidden());
+    QCOMPARE(readOnlyPane->text(), QStringLiteral("read-only"));
+
+    run(kNewFile, path(QStringLiteral("fresh")));
+    QVERIFY(readOnlyPane->isHidden());
 }
 
 QTEST_MAIN(TestDataFileCommands)

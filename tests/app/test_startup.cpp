@@ -10,6 +10,7 @@
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
+#include "messageboxanswers.h"
 
 namespace {
 
@@ -18,6 +19,23 @@ void writeTextFile(const QString &path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("not a database\n").repeated(200));
+}
+
+// A file of another program, with a contacts table of its own.
+void writeForeignFile(const QString &path)
+{
+    CppSQLite3DB other;
+    other.open(path);
+    other.execDML(QStringLiteral("CREATE TABLE contacts(id INTEGER PRIMARY KEY, email TEXT)"));
+    other.execDML(QStringLiteral("INSERT INTO contacts VALUES (1, 'ann@example.org')"));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The value as the settings file on disk holds it, not as the process caches it.
@@ -66,57 +84,90 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
-    SharedDb().close();
+    CloseDataFile();
 }
 
 void TestStartup::choiceOfTheDataFile_data()
 {
     QTest::addColumn<QString>("named"); // what "NombreBase" holds before start-up
-    QTest::addColumn<bool>("expectReport");
+    QTest::addColumn<int>("answer");    // to the question about another program's file
+    QTest::addColumn<bool>("namedOpens");
+    QTest::addColumn<QString>("why"); // what the report says of the named file; empty: no report
 
-    QTest::newRow("empty settings") << QString() << false;
-    QTest::newRow("deleted file") << QStringLiteral("gone.db") << false;
-    QTest::newRow("a folder, unreadable as a file") << QStringLiteral("folder") << false;
-    QTest::newRow("a text file") << QStringLiteral("notes.txt") << true;
+    QTest::newRow("empty settings") << QString() << 1 << false << QString();
+    QTest::newRow("deleted file")
+        << QStringLiteral("gone.db") << 1 << false
+        << QStringLiteral("\"%1\" was not found: it may be on a drive that is not plugged in, or "
+                          "it was moved or deleted. Once it is back, open it with \"Open "
+                          "existing data file\".");
+    QTest::newRow("a folder, unreadable as a file")
+        << QStringLiteral("folder") << 1 << false << QStringLiteral("\"%1\" was not found");
+    QTest::newRow("a text file")
+        << QStringLiteral("notes.txt") << 1 << false
+        << QStringLiteral("\"%1\" cannot be opened.\n\nThe file is not a data file, or it is "
+                          "damaged.");
+    QTest::newRow("another program's file, refused")
+        << QStringLiteral("other.db") << 2 << false
+        << QStringLiteral("\"%1\" is another program's file; Ledgora's tables were not added to "
+                          "it.");
+    QTest::newRow("another program's file, accepted")
+        << QStringLiteral("other.db") << 1 << true << QString();
 }
 
 void TestStartup::choiceOfTheDataFile()
 {
     QFETCH(QString, named);
-    QFETCH(bool, expectReport);
+    QFETCH(int, answer);
+    QFETCH(bool, namedOpens);
+    QFETCH(QString, why);
     QString namedPath;
     if (!named.isEmpty()) {
-        namedPath = m_dir.filePath(named);
+        namedPath = m_exeFolder + named;
         if (named == QLatin1String("folder"))
             QDir().mkpath(namedPath);
         if (named.endsWith(QLatin1String(".txt")))
             writeTextFile(namedPath);
+        if (named == QLatin1String("other.db"))
+            writeForeignFile(namedPath);
         Workspace::setValue(QStringLiteral("NombreBase"), namedPath);
     }
+    const QByteArray namedBytes = bytesOf(namedPath);
+    MessageBoxAnswers answers({answer});
 
-    const bool opened = Startup::OpenStartupDataFile(
+    const Startup::StartupFile file = Startup::OpenStartupDataFile(
         m_exeFolder, [this](const QString &message) { m_reports << message; });
 
-    const QString expected = m_exeFolder + QStringLiteral("Ledgora.db");
-    QVERIFY(opened);
+    const QString defaultPath = m_exeFolder + QStringLiteral("Ledgora.db");
+    const QString expected = namedOpens ? namedPath : defaultPath;
+    QCOMPARE(file.status, Startup::StartupFile::Opened);
+    QCOMPARE(file.path, expected);
     QCOMPARE(App().currentDataFile, expected);
     QCOMPARE(storedNombreBase(), expected);
-    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")), 7);
-    QCOMPARE(m_reports.size(), expectReport ? 1 : 0);
-    if (expectReport) {
-        QVERIFY(m_reports.first().contains(namedPath));
-        QVERIFY(
-            m_reports.first().contains(QLatin1String("SQLITE_NOTADB[26]: file is not a database")));
-        QCOMPARE(QFile(namedPath).size(), qint64(3000));
+    QVERIFY(SharedDb().tableExists(QStringLiteral("DAILYINPUT")));
+    QCOMPARE(m_reports.size(), why.isEmpty() ? 0 : 1);
+    if (!why.isEmpty()) {
+        const QString head = QStringLiteral("Ledgora opens \"%1\" in place of \"%2\".\n\n")
+                                 .arg(defaultPath, namedPath);
+        QVERIFY2(m_reports.first().startsWith(head + why.arg(namedPath)),
+                 qPrintable(m_reports.first()));
     }
+    if (!namedOpens && !namedBytes.isEmpty())
+        QCOMPARE(bytesOf(namedPath), namedBytes);
+    const bool asked = named == QLatin1String("other.db");
+    QCOMPARE(answers.asked().size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(answers.lastMessage(),
+                 QStringLiteral("\"%1\" does not look like a Ledgora data file. Add Ledgora's "
+                                "tables to it?")
+                     .arg(namedPath));
 }
 
 void TestStartup::defaultThatCannotBeOpenedEndsStartUp()
 {
     writeTextFile(m_exeFolder + QStringLiteral("Ledgora.db"));
-    const bool opened = Startup::OpenStartupDataFile(
+    const Startup::StartupFile file = Startup::OpenStartupDataFile(
         m_exeFolder, [this](const QString &message) { m_reports << message; });
-    QVERIFY(!opened);
+    QCOMPARE(file.status, Startup::StartupFile::None);
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(!SharedDb().isOpen());
     QCOMPARE(storedNombreBase(), QString());
@@ -137,9 +188,9 @@ void TestStartup::failedOpenKeepsTheSettingAndTheCurrentFile()
     const QString good = m_dir.filePath(QStringLiteral("good.db"));
     const QString bad = m_dir.filePath(QStringLiteral("bad.db"));
     writeTextFile(bad);
-    OpenDataFile(good);
+    QVERIFY(OpenDataFile(good));
 
-    QVERIFY_THROWS_EXCEPTION(CppSQLite3Exception, OpenDataFile(bad));
+    QVERIFY_THROWS_EXCEPTION(CppSQLite3Exception, (void)OpenDataFile(bad));
     QVERIFY(!SharedDb().isOpen());
     QCOMPARE(App().currentDataFile, good);
     QCOMPARE(storedNombreBase(), good);

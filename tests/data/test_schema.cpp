@@ -51,6 +51,8 @@ class TestSchema : public QObject
     void addedColumnReadsNullAsZero();
     void secondRunChangesNothing();
     void notADatabaseFailsAtTheFirstStatement();
+    void anotherProgramsFile_data();
+    void anotherProgramsFile();
 
   private:
     QTemporaryDir m_dir;
@@ -169,6 +171,35 @@ void TestSchema::notADatabaseFailsAtTheFirstStatement()
         QCOMPARE(e.errorMessage(), QStringLiteral("SQLITE_NOTADB[26]: file is not a database"));
     }
     QCOMPARE(QFile(path).size(), size);
+}
+
+void TestSchema::anotherProgramsFile_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<bool>("foreign");
+    QTest::newRow("empty file") << QStringList() << false;
+    QTest::newRow("a contacts table of its own")
+        << QStringList{QStringLiteral("CREATE TABLE contacts(id INTEGER, email TEXT)")} << true;
+    QTest::newRow("only SQLite's own table")
+        << QStringList{QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY AUTOINCREMENT)"),
+                       QStringLiteral("INSERT INTO t DEFAULT VALUES"),
+                       QStringLiteral("DROP TABLE t")}
+        << false;
+    QTest::newRow("an earlier edition with accounts only")
+        << QStringList{QStringLiteral("CREATE TABLE CONTACTS(ID INTEGER)"),
+                       QStringLiteral("CREATE TABLE accounts(ID INTEGER)")}
+        << false;
+    QTest::newRow("operations only")
+        << QStringList{QStringLiteral("CREATE TABLE DAILYINPUT(ID INTEGER)")} << false;
+}
+
+void TestSchema::anotherProgramsFile()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(bool, foreign);
+    for (const QString &sql : statements)
+        m_db.execDML(sql);
+    QCOMPARE(IsForeignDataFile(m_db), foreign);
 }
 
 QTEST_GUILESS_MAIN(TestSchema)
