@@ -38,7 +38,7 @@ void backUpFileInUse()
     const QString folder = AutoBackup::folderFor(dataFile);
     if (!ChangedSinceNewestBackup(dataFile, folder))
         return;
-    const BackupOutcome outcome = MakeBackup(SharedDb(), folder, Clock::now(), kept);
+    const BackupOutcome outcome = MakeBackup(SharedDb(), dataFile, folder, Clock::now(), kept);
     if (!outcome.failure.isEmpty())
         reportOncePerDay(dataFile, outcome.failure);
 }

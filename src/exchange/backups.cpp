@@ -54,10 +54,33 @@ void keepNewest(const QString &folder, int keep)
         QFile::remove(backups[i].path);
 }
 
-QDateTime lastWritten(const QString &path)
+// Which backup was made of which state of the file, beside the backups.
+QString stampPath(const QString &folder)
 {
-    const QFileInfo info(path);
-    return info.exists() ? info.lastModified() : QDateTime();
+    return QDir(folder).filePath(QStringLiteral("newest.stamp"));
+}
+
+// What changes whenever the file is written: SQLite's change counter in the header, which every
+// commit raises, the size, and the write-ahead log that takes the commits of a file in WAL mode.
+// File times alone are too coarse: a write in the same tick as a backup would look older.
+QByteArray fileStamp(const QString &dataFile)
+{
+    constexpr qint64 kChangeCounterAt = 24;
+    constexpr qint64 kChangeCounterSize = 4;
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kChangeCounterAt))
+        return QByteArray();
+    const QFileInfo wal(dataFile + QStringLiteral("-wal"));
+    return file.read(kChangeCounterSize).toHex() + ' ' + QByteArray::number(file.size()) + ' ' +
+           QByteArray::number(wal.exists() ? wal.size() : -1) + ' ' +
+           QByteArray::number(wal.exists() ? wal.lastModified().toMSecsSinceEpoch() : 0);
+}
+
+void writeStamp(const QString &folder, const QString &backup, const QString &dataFile)
+{
+    QFile stamp(stampPath(folder));
+    if (stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        stamp.write(QFileInfo(backup).fileName().toUtf8() + '\n' + fileStamp(dataFile));
 }
 
 } // namespace
@@ -87,7 +110,8 @@ std::vector<BackupFile> ListBackups(const QString &folder)
     return backups;
 }
 
-BackupOutcome MakeBackup(CppSQLite3DB &db, const QString &folder, const QDateTime &now, int keep)
+BackupOutcome MakeBackup(CppSQLite3DB &db, const QString &dataFile, const QString &folder,
+                         const QDateTime &now, int keep)
 {
     if (!QDir().mkpath(folder))
         return {QString(), QStringLiteral("The folder \"%1\" cannot be made.").arg(folder)};
@@ -103,6 +127,7 @@ BackupOutcome MakeBackup(CppSQLite3DB &db, const QString &folder, const QDateTim
         QFile::remove(part);
         return {QString(), QStringLiteral("\"%1\" cannot be written.").arg(path)};
     }
+    writeStamp(folder, path, dataFile);
     keepNewest(folder, keep);
     return {path, QString()};
 }
@@ -112,10 +137,12 @@ bool ChangedSinceNewestBackup(const QString &dataFile, const QString &folder)
     const std::vector<BackupFile> backups = ListBackups(folder);
     if (backups.empty())
         return true;
-    const QDateTime backedUp = lastWritten(backups.front().path);
-    const QDateTime written =
-        std::max(lastWritten(dataFile), lastWritten(dataFile + QStringLiteral("-wal")));
-    return !backedUp.isValid() || written > backedUp;
+    QFile stamp(stampPath(folder));
+    if (!stamp.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> lines = stamp.readAll().split('\n');
+    const QByteArray newest = QFileInfo(backups.front().path).fileName().toUtf8();
+    return lines.size() != 2 || lines[0] != newest || lines[1] != fileStamp(dataFile);
 }
 
 std::optional<qint64> BackupOperationCount(const QString &path)

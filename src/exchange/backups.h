@@ -32,13 +32,14 @@ QString BackupFolder(const QString &root, const QString &dataFile);
 // The backups in `folder`, newest first; files of other names are left out.
 std::vector<BackupFile> ListBackups(const QString &folder);
 
-// Copies the database open on `db` into `folder` (made when missing) as of `now` with SQLite's
+// Copies `dataFile`, open on `db`, into `folder` (made when missing) as of `now` with SQLite's
 // online backup, a consistent copy while the file stays open; the copy appears only once it is
 // complete. Then removes all but the newest `keep` backups (none when `keep` is 0 or less).
-BackupOutcome MakeBackup(CppSQLite3DB &db, const QString &folder, const QDateTime &now, int keep);
+BackupOutcome MakeBackup(CppSQLite3DB &db, const QString &dataFile, const QString &folder,
+                         const QDateTime &now, int keep);
 
-// Whether `dataFile` (or its write-ahead log) was written after the newest backup in `folder`
-// was made; true when there is none.
+// Whether `dataFile` has been written since the newest backup in `folder` was made of it; true
+// when there is none.
 bool ChangedSinceNewestBackup(const QString &dataFile, const QString &folder);
 
 // The number of operations a backup holds; none when it cannot be read as a data file.

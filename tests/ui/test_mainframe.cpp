@@ -398,6 +398,7 @@ void TestMainFrame::fileButtonsReportTheirCommand_data()
     QTest::newRow("new") << 3000 << "New data file";
     QTest::newRow("open") << 3001 << "Open file";
     QTest::newRow("save as") << 3002 << "Save as";
+    QTest::newRow("restore backup") << 3010 << "Restore backup";
 }
 
 void TestMainFrame::fileButtonsReportTheirCommand()
