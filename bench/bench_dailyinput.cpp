@@ -5,7 +5,6 @@
 //   bench_dailyinput [OPERATIONS] [FILE]   (default 1000000 operations in
 //                                           /tmp/ledgora-bench-<OPERATIONS>.db, made when missing)
 
-#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "finance/dailyinputrowfilter.h"
 #include "finance/dailyinputtable.h"
 #include "finance/recomputestatistics.h"
+#include "mediantime.h"
 
 namespace {
 
@@ -30,16 +30,7 @@ constexpr int kRuns = 5;
 
 double medianMs(const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianMs(kRuns, work);
 }
 
 void report(const char *what, double ms, long long check)

@@ -32,10 +32,11 @@ std::unique_ptr<QLockFile> &currentLock()
     return lock;
 }
 
+// The current file keeps its lock even while the connection is closed.
 bool isFileInUse(const QString &path)
 {
     const QString current = App().currentDataFile;
-    return SharedDb().isOpen() && !current.isEmpty() &&
+    return !current.isEmpty() &&
            QFileInfo(current).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
 }
 
@@ -136,6 +137,7 @@ void CloseDataFile()
 {
     SharedDb().close();
     currentLock().reset();
+    App().currentDataFile.clear();
 }
 
 QString CopyDataFile(const QString &source, const QString &target)

@@ -34,7 +34,7 @@ struct SwitchOutcome
 // and a file at `path` that did not exist before is removed. A read-only file is announced.
 [[nodiscard]] SwitchOutcome SwitchDataFile(const QString &path, const DataFileWriter &write = {});
 
-// Closes the data file in use and lets other windows have it.
+// Closes the data file in use and lets other windows have it; no file is current afterwards.
 void CloseDataFile();
 
 // Copies `source` to `target` byte for byte; `target` appears only once it is complete.

@@ -35,6 +35,8 @@ CFrmRestoreBackup::CFrmRestoreBackup(const QString &dataFile, std::vector<Backup
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("Date"), tr("Size"), tr("Operations")});
     m_list->header()->setStretchLastSection(false);
+    m_list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (size_t i = 0; i < m_backups.size(); ++i) {
         const BackupRow row = DescribeBackup(m_backups[i]);

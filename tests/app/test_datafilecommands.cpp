@@ -231,7 +231,6 @@ void TestDataFileCommands::newFileIsCreatedAndOpensAtTheNextStart()
     // The next start: the same settings, a new frame.
     m_frame.reset();
     CloseDataFile();
-    App().currentDataFile.clear();
     QCOMPARE(Startup::OpenStartupDataFile(App().executableFolder, [](const QString &) {}).status,
              Startup::StartupFile::Opened);
     m_frame = std::make_unique<CMainFrame>(CreateScreen);
