@@ -1,6 +1,7 @@
 // Times the automatic backup of a generated data file: SQLite's online backup of the open file
 // into a new copy, as the program makes it at the first start of a day and before a data-file
-// command leaves the file, and the check whether the file changed since its newest backup.
+// command leaves the file, the check whether the file changed since its newest backup, and one
+// row of the restore list.
 // Each figure is the median of several runs.
 //
 //   bench_backup [OPERATIONS] [FILE]   (default 1000000 operations in
@@ -52,6 +53,12 @@ int main(int argc, char *argv[])
     std::printf("%-52s %9.1f ms   (%.1f MB, %d operations)\n",
                 "online backup of the open file, kept 3", backupMs,
                 double(QFileInfo(made).size()) / (1024.0 * 1024.0), operations);
+    QString listed;
+    const double describeMs =
+        MedianMs(kRuns, [&] { listed = DescribeBackup(ListBackups(folder).front()).operations; });
+    std::printf("%-52s %9.1f ms   (%s operations)\n",
+                "one row of the restore list (its operations counted)", describeMs,
+                qPrintable(listed));
     bool changed = true;
     const double checkMs =
         MedianMs(kRuns, [&] { changed = ChangedSinceNewestBackup(path, folder); });
