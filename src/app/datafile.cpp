@@ -62,6 +62,21 @@ void reopenCurrentFile()
     }
 }
 
+SwitchOutcome heldElsewhere(const QString &path)
+{
+    return {SwitchOutcome::Held,
+            QStringLiteral("\"%1\" is open in another Ledgora window; a data file is used by one "
+                           "window at a time. Go on in that window, or close it first.")
+                .arg(path)};
+}
+
+void announceReadOnly(const QString &path)
+{
+    ShowMessageBox(
+        QStringLiteral("\"%1\" is read-only: you can look, but no change can be saved").arg(path),
+        QString(), 0);
+}
+
 SwitchOutcome openSwitchTarget(const QString &path)
 {
     try {
@@ -105,11 +120,7 @@ SwitchOutcome SwitchDataFile(const QString &path, const DataFileWriter &write)
     if (!sameFile) {
         lock = LockDataFile(path);
         if (lock.heldElsewhere)
-            return {SwitchOutcome::Held,
-                    QStringLiteral("\"%1\" is open in another Ledgora window; a data file is "
-                                   "used by one window at a time. Go on in that window, or close "
-                                   "it first.")
-                        .arg(path)};
+            return heldElsewhere(path);
     }
     const bool existed = QFileInfo::exists(path);
     AutoBackup::beforeLeaving();
@@ -121,10 +132,7 @@ SwitchOutcome SwitchDataFile(const QString &path, const DataFileWriter &write)
         if (!sameFile)
             currentLock() = std::move(lock.lock);
         if (SharedDb().isReadOnly())
-            ShowMessageBox(
-                QStringLiteral("\"%1\" is read-only: you can look, but no change can be saved")
-                    .arg(path),
-                QString(), 0);
+            announceReadOnly(path);
         return outcome;
     }
     if (!existed)

@@ -25,6 +25,17 @@ bool isReadableFile(const QString &path)
     return file.open(QIODevice::ReadOnly);
 }
 
+QString unreadableReason(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFileInfo(path).isDir())
+        return QStringLiteral("\"%1\" cannot be read: you may not read it. Ask for permission "
+                              "to read and write it.")
+            .arg(path);
+    return QStringLiteral("\"%1\" was not found: it may be on a drive that is not plugged in, "
+                          "or it was moved or deleted. Once it is back, open it with \"%2\".")
+        .arg(path, LoadText(kOpenCommandText));
+}
+
 } // namespace
 
 void Startup::ReadProcessValues()
@@ -61,12 +72,7 @@ Startup::OpenStartupDataFile(const QString &executableFolder,
     const QString fallback = DefaultDataFile(executableFolder);
     QString path = isReadableFile(named) ? named : fallback;
     // Why the file of the settings is not the one opened; empty while it is.
-    QString passedOver;
-    if (!named.isEmpty() && path != named)
-        passedOver = QStringLiteral("\"%1\" was not found: it may be on a drive that is not "
-                                    "plugged in, or it was moved or deleted. Once it is back, "
-                                    "open it with \"%2\".")
-                         .arg(named, LoadText(kOpenCommandText));
+    QString passedOver = named.isEmpty() || path == named ? QString() : unreadableReason(named);
     for (;;) {
         const SwitchOutcome outcome = SwitchDataFile(path);
         if (outcome.status == SwitchOutcome::Opened) {
