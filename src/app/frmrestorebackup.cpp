@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 
 #include "shell/buttonstyle.h"
+#include "shell/helpwindow.h"
 #include "shell/stylebackground.h"
 
 namespace {
 
 constexpr int kIndexRole = Qt::UserRole;
+// The page of the main window, which tells of the backups.
+constexpr int kHelpTopic = 0;
 
 } // namespace
 
@@ -24,6 +27,7 @@ CFrmRestoreBackup::CFrmRestoreBackup(const QString &dataFile, std::vector<Backup
     setObjectName(QStringLiteral("restoreBackup"));
     setWindowTitle(tr("Restore backup"));
     PaintStyleBackground(this);
+    AddHelpShortcut(this, kHelpTopic);
 
     auto *intro = new QLabel(
         tr("Backups of \"%1\", newest first. The file as it is now is backed up before the "
