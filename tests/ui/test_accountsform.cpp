@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -442,6 +443,15 @@ void TestAccountsForm::deletingAGroupIsRefused()
     QCOMPARE(storedRows("SELECT ID FROM ACCOUNTS"), QStringLiteral("1;2;3;4;5;6"));
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3,4,5,6"));
     QCOMPARE(treeShape(form.tree()), QStringLiteral("1(2(3)),4,5(6)"));
+
+    // The Delete key asks as the button does.
+    QApplication::setActiveWindow(&form);
+    form.gridView()->setFocus();
+    QTest::keySequence(form.gridView(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(answers.asked().size(), 2);
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("The account has sub-accounts: move or delete them first"));
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM ACCOUNTS"), QStringLiteral("6"));
 }
 
 void TestAccountsForm::deletingAnAccountInUseNamesItsOperations()
