@@ -7,6 +7,8 @@ std::optional<OrganizerFault> FirstCategoryFault(const CategoryEditorInput &inpu
     if (input.description.isEmpty())
         return OrganizerFault{QStringLiteral("The description is missing"),
                               OrganizerField::Description};
+    if (const auto fault = ShortcutChoiceFault(QStringLiteral("CONTACTSCAT"), input.shortcut))
+        return OrganizerFault{*fault, OrganizerField::Shortcut};
     return std::nullopt;
 }
 

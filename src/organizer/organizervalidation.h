@@ -5,9 +5,10 @@
 #include <QString>
 
 #include "data/parentrule.h"
+#include "data/shortcutrule.h"
 
 // The controls of the organizer's editors that a fault sends the focus to.
-enum class OrganizerField { Parent, Description, Name, Category, Start, Finish };
+enum class OrganizerField { Parent, Description, Shortcut, Name, Category, Start, Finish };
 
 struct OrganizerFault
 {
@@ -20,6 +21,7 @@ struct CategoryEditorInput
 {
     ParentChoice parent;
     QString description;
+    ShortcutChoice shortcut; // of the categories of the editor's kind
 };
 
 // What the task editor holds when "&OK" is pressed.
@@ -34,8 +36,9 @@ struct TaskEditorInput
 
 // The first fault of each editor's fields, in the order the editor checks them, or none.
 
-// The parent (any of the three, below the item included), then the description. Reads
-// CONTACTSCAT for the parent check; errors pass unchanged.
+// The parent (any of the three, below the item included), the description, then a shortcut
+// that another category of the kind has. Reads CONTACTSCAT for the parent and shortcut checks;
+// errors pass unchanged.
 std::optional<OrganizerFault> FirstCategoryFault(const CategoryEditorInput &input);
 // The contact and note editors: the name, then the category.
 std::optional<OrganizerFault> FirstFiledRecordFault(const QString &name,

@@ -95,6 +95,20 @@ void TestOrganizerEditors::categoryChecks_data()
         << kParent;
     QTest::newRow("another branch") << input(2, false, "Home", 4, "Clients") << "" << -1;
     QTest::newRow("new below anything") << input(0, false, "Big", 3, "Small") << "" << -1;
+
+    // Lists, a note group, has Ctrl+F5.
+    const auto withShortcut = [&input](const char *description, int kind) {
+        CategoryEditorInput category = input(0, true, "", 0, description);
+        category.shortcut = {0, 116, 2, kind};
+        return category;
+    };
+    QTest::newRow("description before the shortcut")
+        << withShortcut("", 2) << "The description is missing" << description;
+    QTest::newRow("a note group's shortcut for a note group")
+        << withShortcut("Recipes", 2) << "The shortcut is already used by Work\\Lists"
+        << int(OrganizerField::Shortcut);
+    QTest::newRow("the same key among the contact groups")
+        << withShortcut("Friends", 1) << "" << -1;
 }
 
 void TestOrganizerEditors::categoryChecks()

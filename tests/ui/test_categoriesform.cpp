@@ -184,6 +184,7 @@ void TestCategoriesForm::checksInTheirOrder()
 {
     QFETCH(int, kind);
     m_screen->file.exec(branchOfFour(kind));
+    m_screen->file.exec({"UPDATE CONTACTSCAT SET SHORTCUT1 = 71, SHORTCUT2 = 2 WHERE ID = 6"});
     CFrmContactsTree &form = openForm(kind);
     const QString before = storedRows("SELECT * FROM CONTACTSCAT");
     MessageBoxAnswers answers;
@@ -216,11 +217,19 @@ void TestCategoriesForm::checksInTheirOrder()
         QCOMPARE(editor.focusWidget(), description);
         QVERIFY(editor.isVisible());
         description->setText("Top A");
+        auto *shortcut = field<CHotKeyField>(editor, "shortcut");
+        shortcut->setHotKey({71, 2});
+        clickButton(editor, "ok");
+        QCOMPARE(answers.lastMessage(), QStringLiteral("The shortcut is already used by Other"));
+        QCOMPARE(editor.focusWidget(), shortcut);
+        shortcut->setHotKey({72, 2});
         clickButton(editor, "ok");
         QVERIFY(!editor.isVisible());
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
-    QCOMPARE(answers.asked().size(), 4);
+    QCOMPARE(answers.asked().size(), 5);
+    QCOMPARE(storedRows("SELECT SHORTCUT1, SHORTCUT2 FROM CONTACTSCAT WHERE ID = 1"),
+             QStringLiteral("72|2"));
     QVERIFY(storedRows("SELECT * FROM CONTACTSCAT") != before);
     QCOMPARE(storedRows("SELECT PARENT FROM CONTACTSCAT WHERE ID = 1"), QStringLiteral("5"));
     QCOMPARE(grid()->cellText(1, 1), QStringLiteral("Top B"));
@@ -296,11 +305,21 @@ void TestCategoriesForm::deleteTakesTheBranch()
     CFrmContactsTree &form = openForm(kind);
     form.searchField()->setText("kept");
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,5"));
-    form.gridView()->selectGridRow(1);
+    // Top B stands alone; Top A takes three groups and the contact filed below them.
+    const struct
     {
+        int row;
+        const char *question;
+    } asks[] = {
+        {5, "Confirm delete of selected contact group?"},
+        {1, "Top A and its 3 sub-categories hold 1 contact; it will show no category. Delete them "
+            "anyway?"},
+    };
+    for (const auto &ask : asks) {
+        form.gridView()->selectGridRow(ask.row);
         MessageBoxAnswers refuse({2});
         QTest::mouseClick(button("delete"), Qt::LeftButton);
-        QCOMPARE(refuse.lastMessage(), QStringLiteral("Confirm delete of selected contact group?"));
+        QCOMPARE(refuse.lastMessage(), QString::fromUtf8(ask.question));
         QCOMPARE(refuse.asked().last().caption, QStringLiteral("Confirm?"));
         QCOMPARE(refuse.asked().last().kind, 1);
     }

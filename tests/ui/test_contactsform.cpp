@@ -52,6 +52,7 @@ class TestContactsForm : public QObject
     void contactAddedInAnotherGroupStaysHidden();
     void checksInTheirOrder();
     void modifyAndDelete();
+    void deletingAContactWithTasksNamesThem();
     void searchButtonChoosesTheGroup();
     void noFilteringWhileTheEditorIsOpen();
 
@@ -251,6 +252,30 @@ void TestContactsForm::modifyAndDelete()
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,3,4"));
     QCOMPARE(counts().last(), 3);
     QCOMPARE(form.gridView()->focusRow(), 1);
+}
+
+void TestContactsForm::deletingAContactWithTasksNamesThem()
+{
+    m_screen->file.exec(kContacts);
+    m_screen->file.exec({"INSERT INTO TASKDATA (ID, NAME, ALLOCATEDTO) VALUES (1, 'Call', 1)",
+                         "INSERT INTO TASKDATA (ID, NAME, ALLOCATEDTO) VALUES (2, 'Visit', 1)"});
+    CFrmContacts &form = openForm();
+    form.gridView()->selectGridRow(1);
+    const QString question = QStringLiteral(
+        "Ann Smith has 2 tasks allocated; they will be allocated to nobody. Delete it anyway?");
+    {
+        MessageBoxAnswers refuse({2});
+        QTest::mouseClick(button("delete"), Qt::LeftButton);
+        QCOMPARE(refuse.lastMessage(), question);
+        QCOMPARE(refuse.asked().last().caption, QStringLiteral("Confirm?"));
+        QCOMPARE(refuse.asked().last().kind, 1);
+    }
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM CONTACTS"), QStringLiteral("4"));
+    MessageBoxAnswers accept({1});
+    QTest::mouseClick(button("delete"), Qt::LeftButton);
+    QCOMPARE(accept.lastMessage(), question);
+    QCOMPARE(storedRows("SELECT ID FROM CONTACTS"), QStringLiteral("2;3;4"));
+    QCOMPARE(storedRows("SELECT ALLOCATEDTO FROM TASKDATA"), QStringLiteral("1;1"));
 }
 
 void TestContactsForm::searchButtonChoosesTheGroup()

@@ -24,4 +24,3 @@ QList<EditorCheck> CFiledRecordEditor::checks() const
         FirstFiledRecordFault(m_name->text(), m_category->text()),
         {{OrganizerField::Name, m_name}, {OrganizerField::Category, m_category}});
 }
-

@@ -3,6 +3,7 @@
 #include "data/stringtable.h"
 #include "organizer/categoryrecord.h"
 #include "organizer/contactrow.h"
+#include "organizer/deletechecks.h"
 #include "organizer/ui/frmcontactinfo.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -47,6 +48,11 @@ void CFrmContacts::contactSaved(const ContactRecord &contact, bool isNew)
 QString CFrmContacts::deleteQuestion() const
 {
     return tr("Confirm delete of selected contact?");
+}
+
+DeleteCheck CFrmContacts::deleteCheck(int id) const
+{
+    return ContactDeleteCheck(id);
 }
 
 void CFrmContacts::deleteRecord(int id)

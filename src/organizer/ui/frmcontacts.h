@@ -20,5 +20,6 @@ class CFrmContacts : public CCategoryListForm
     void fillRows() override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
+    DeleteCheck deleteCheck(int id) const override;
     void deleteRecord(int id) override;
 };

@@ -57,10 +57,11 @@ QList<EditorCheck> CFrmContactsCatData::checks() const
 {
     const CategoryEditorInput input{
         {m_id, m_root->isChecked(), m_parent->text(), m_parent->selectedId()},
-        m_description->text()};
-    return OrganizerChecks(
-        FirstCategoryFault(input),
-        {{OrganizerField::Parent, m_parent}, {OrganizerField::Description, m_description}});
+        m_description->text(),
+        {m_id, m_shortcut->hotKey().key, m_shortcut->hotKey().modifiers, m_form.kind()}};
+    return OrganizerChecks(FirstCategoryFault(input), {{OrganizerField::Parent, m_parent},
+                                                       {OrganizerField::Description, m_description},
+                                                       {OrganizerField::Shortcut, m_shortcut}});
 }
 
 CategoryRecord CFrmContactsCatData::record() const

@@ -3,6 +3,7 @@
 #include "data/stringtable.h"
 #include "organizer/categoryitems.h"
 #include "organizer/categoryrow.h"
+#include "organizer/deletechecks.h"
 #include "organizer/ui/frmcontactscatdata.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -68,6 +69,11 @@ void CFrmContactsTree::categorySaved(const CategoryRecord &category, bool isNew)
 QString CFrmContactsTree::deleteQuestion() const
 {
     return tr("Confirm delete of selected contact group?");
+}
+
+DeleteCheck CFrmContactsTree::deleteCheck(int id) const
+{
+    return CategoryDeleteCheck(kTable, id);
 }
 
 void CFrmContactsTree::deleteRecord(int id)

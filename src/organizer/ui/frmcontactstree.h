@@ -35,6 +35,7 @@ class CFrmContactsTree : public CTreeListFormBase
     void fillRows() override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
+    DeleteCheck deleteCheck(int id) const override;
     void deleteRecord(int id) override;
     void recordDeleted() override;
 
