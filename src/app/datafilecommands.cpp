@@ -9,10 +9,10 @@
 
 #include "app/autobackup.h"
 #include "app/datafile.h"
-#include "app/filechooser.h"
 #include "app/frmrestorebackup.h"
 #include "app/startup.h"
 #include "data/appvalues.h"
+#include "shell/filechooser.h"
 #include "shell/frmmensajebox.h"
 #include "shell/mainframe.h"
 

@@ -10,7 +10,6 @@
 #include "app/datafile.h"
 #include "app/datafilecommands.h"
 #include "app/datafilelock.h"
-#include "app/filechooser.h"
 #include "app/screentable.h"
 #include "app/startup.h"
 #include "app/workspace.h"
@@ -20,6 +19,7 @@
 #include "finance/accountstatements.h"
 #include "messageboxanswers.h"
 #include "readonlyfile.h"
+#include "shell/filechooser.h"
 #include "shell/leftview.h"
 #include "shell/mainframe.h"
 

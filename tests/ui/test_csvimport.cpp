@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "app/exchangecommands.h"
-#include "app/filechooser.h"
 #include "app/workspace.h"
 #include "exchange/statementprofile.h"
 #include "exchange/ui/csvaccountspage.h"
@@ -22,6 +21,7 @@
 #include "exchange/ui/statementreviewmodel.h"
 #include "messageboxanswers.h"
 #include "screentest.h"
+#include "shell/filechooser.h"
 #include "shell/leftview.h"
 #include "shell/mainframe.h"
 #include "shell/treepicker.h"

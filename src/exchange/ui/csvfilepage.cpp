@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/filechooser.h"
 #include "exchange/statementsession.h"
+#include "shell/filechooser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/filechooser.h"
+#include "shell/filechooser.h"
 
 #include <QApplication>
 #include <QFileDialog>
