@@ -1,9 +1,17 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "exchange/csv.h"
+#include "exchange/csvfile.h"
 #include "exchange/csvformat.h"
 #include "exchange/textencoding.h"
+#include "exchange/treecsv.h"
 
 Q_DECLARE_METATYPE(TextEncoding)
 
@@ -23,6 +31,10 @@ class TestCsv : public QObject
     void fileFormat_data();
     void fileFormat();
     void tabSeparator();
+    void writtenFile();
+    void failedWriteLeavesThePathAsItWas_data();
+    void failedWriteLeavesThePathAsItWas();
+    void treeRecords();
 };
 
 namespace {
@@ -34,6 +46,37 @@ QList<QStringList> Fields(const std::vector<CsvRecord> &records)
         fields << record.fields;
     return fields;
 }
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Records "row <i>" and a long cell, enough for several of the writer's chunks.
+CsvRecords NumberedRecords(qsizetype count)
+{
+    return {count, [](qsizetype i) {
+                return QStringList{QStringLiteral("row %1").arg(i), QString(100, u'x')};
+            }};
+}
+
+// Files may grow to `bytes` while it lives; writes past it fail as on a full disk.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+  private:
+    rlimit m_before{};
+};
 
 QByteArray Fixture(const char *name)
 {
@@ -175,6 +218,79 @@ void TestCsv::fileFormat()
 void TestCsv::tabSeparator()
 {
     QCOMPARE(DetectSeparator(u"a\tb\tc\n1\t2,5\t3"), QChar(u'\t'));
+}
+
+void TestCsv::writtenFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.csv"));
+    const QList<QStringList> rows{
+        {"Date", "Value"}, {QStringLiteral("€ ü"), "1,234.50"}, {"line\nbreak", "\"q\""}};
+    QString error;
+    QVERIFY(WriteCsvFile(path, {rows.size(), [&rows](qsizetype i) { return rows[i]; }}, &error));
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(Fields(ReadCsvRecords(QString::fromUtf8(bytes).chopped(2), u',')), rows);
+
+    // Past one chunk; an existing file is replaced whole.
+    QVERIFY(WriteCsvFile(path, NumberedRecords(30000), &error));
+    const std::vector<CsvRecord> read = ReadCsvRecords(QString::fromUtf8(ReadAll(path)), u',');
+    QCOMPARE(read.size(), size_t(30000));
+    QCOMPARE(read[29999].fields.first(), QStringLiteral("row 29999"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.csv"});
+}
+
+void TestCsv::failedWriteLeavesThePathAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("folder missing") << "missing/out.csv" << false << QByteArray("(missing)");
+    QTest::newRow("disk full, no file before") << "out.csv" << true << QByteArray("(missing)");
+    QTest::newRow("disk full, old file kept") << "out.csv" << true << QByteArray("old\r\n");
+}
+
+void TestCsv::failedWriteLeavesThePathAsItWas()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, before);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (before != "(missing)") {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QString error;
+    bool written = true;
+    {
+        const FileSizeLimit limit(fullDisk ? 64 * 1024 : RLIM_INFINITY);
+        written = WriteCsvFile(path, NumberedRecords(30000), &error);
+    }
+    QVERIFY(!written);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(ReadAll(path), before);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(left, before == "(missing)" ? QStringList() : QStringList{"out.csv"});
+}
+
+void TestCsv::treeRecords()
+{
+    const std::vector<TreeCsvItem> items{{1, "Total", "-1,139.50"},
+                                         {2, "Assets", "-1,180.50"},
+                                         {3, "Cash, petty", "-1,174.50"},
+                                         {2, "Salary", "100.00"}};
+    const std::vector<QStringList> expected{
+        {"depth", "Label 1", "Label 2", "Label 3", "Amount"},
+        {"1", "Total", "", "", "-1,139.50"},
+        {"2", "", "Assets", "", "-1,180.50"},
+        {"3", "", "", "Cash, petty", "-1,174.50"},
+        {"2", "", "Salary", "", "100.00"},
+    };
+    QCOMPARE(TreeCsvRecords(items, "Label", "Amount"), expected);
+    QCOMPARE(TreeCsvRecords({}, "Label", "Amount"),
+             (std::vector<QStringList>{{"depth", "Label 1", "Amount"}}));
 }
 
 QTEST_GUILESS_MAIN(TestCsv)
