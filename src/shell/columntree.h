@@ -3,7 +3,8 @@
 #include <QTreeWidget>
 
 // A tree with a text column and a right-aligned value column beside it (the statistics); both
-// start at the widths given and can be dragged wider.
+// start at the widths given and can be dragged wider. "Export CSV..." in its context menu writes
+// every item with its level.
 class CColumnTree : public QTreeWidget
 {
     Q_OBJECT

@@ -19,8 +19,10 @@ QString ChooseFile(const FileDialogRequest &request)
         return chooser()(request);
     QWidget *parent = QApplication::activeWindow();
     if (request.kind == FileDialogRequest::Save)
-        return QFileDialog::getSaveFileName(parent, request.title, request.folder, request.filters,
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(
+            parent, request.title, request.folder, request.filters, nullptr,
+            request.askBeforeReplacing ? QFileDialog::Options()
+                                       : QFileDialog::DontConfirmOverwrite);
     return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
 }
 

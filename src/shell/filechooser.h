@@ -13,11 +13,12 @@ struct FileDialogRequest
     QString title;
     QString filters; // Qt's form: "Files db (*.db);;All files (*)"
     QString folder;
+    bool askBeforeReplacing = false; // a save dialog asks when the file exists
 };
 
 // Asks for a file with the dialog `request` describes, over the active window. A save dialog
-// asks nothing when the file exists; an open dialog takes existing files only. Returns the
-// chosen path, empty when the dialog was cancelled.
+// asks about an existing file only when the request says so; an open dialog takes existing
+// files only. Returns the chosen path, empty when the dialog was cancelled.
 QString ChooseFile(const FileDialogRequest &request);
 
 // Answers ChooseFile instead of a person (tests). An empty function shows the dialog again.

@@ -57,6 +57,12 @@ void CGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
         m_alignments[column] = alignment;
 }
 
+Qt::Alignment CGridModel::columnAlignment(int column) const
+{
+    return column >= 0 && column < int(m_alignments.size()) ? m_alignments[size_t(column)]
+                                                            : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 void CGridModel::setTints(const QColor &evenRows, const QColor &oddRows)
 {
     m_evenTint = evenRows;

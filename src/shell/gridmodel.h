@@ -36,6 +36,7 @@ class CGridModel : public QAbstractTableModel
     // Drops every data row and sets the header texts; their number is the column count.
     void setColumns(const QStringList &headers);
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
     void setTints(const QColor &evenRows, const QColor &oddRows);
     // Asks the view to repaint every cell, after a change of tints.
     void repaintAll();

@@ -1,8 +1,11 @@
 #include "shell/gridview.h"
 
+#include <QAction>
 #include <QHeaderView>
 
+#include "shell/csvexport.h"
 #include "shell/firstlinedelegate.h"
+#include "shell/gridcsv.h"
 #include "shell/gridmodel.h"
 
 CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridModel(this))
@@ -23,6 +26,13 @@ CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridMod
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(0);
+
+    auto *exportCsv = new QAction(tr("Export CSV..."), this);
+    exportCsv->setObjectName(QStringLiteral("exportCsv"));
+    connect(exportCsv, &QAction::triggered, this,
+            [this] { ExportCsvAsked(GridCsvRecords(*this)); });
+    addAction(exportCsv);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {

@@ -5,8 +5,8 @@
 class CGridModel;
 
 // The list grid of every form: a table of text cells with the header as row 0, fixed 19-pixel
-// rows, whole-row single selection and a focus row. It owns its model. Row numbers in its
-// functions are the model's (data rows from 1).
+// rows, whole-row single selection and a focus row, and "Export CSV..." in its context menu. It
+// owns its model. Row numbers in its functions are the model's (data rows from 1).
 class CGridView : public QTableView
 {
     Q_OBJECT

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "data/stringtable.h"
+#include "shell/csvexport.h"
 #include "shell/formhost.h"
 #include "shell/frmmensajebox.h"
+#include "shell/gridcsv.h"
 #include "shell/gridprinter.h"
 #include "shell/gridview.h"
 
@@ -49,6 +51,10 @@ CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *g
     pdf->setObjectName(QStringLiteral("exportPdf"));
     pdf->setToolTip(tr("Write the pages to a PDF file"));
     tools->addAction(pdf);
+    auto *csv = new QAction(tr("Export CSV..."), this);
+    csv->setObjectName(QStringLiteral("exportCsv"));
+    csv->setToolTip(tr("Write the rows to a CSV file"));
+    tools->addAction(csv);
     tools->addAction(addCommand(kCloseText, QStringLiteral("close")));
 
     auto *layout = new QVBoxLayout(this);
@@ -75,6 +81,7 @@ CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *g
     connect(findChild<QAction *>(QStringLiteral("zoomOut")), &QAction::triggered, this,
             [this] { m_preview->zoomOut(kZoomStep); });
     connect(pdf, &QAction::triggered, this, &CViewPrintPreview::exportPdfAsked);
+    connect(csv, &QAction::triggered, this, [this] { ExportCsvAsked(GridCsvRecords(*m_grid)); });
     connect(findChild<QAction *>(QStringLiteral("close")), &QAction::triggered, this,
             &CViewPrintPreview::closePreview);
 }

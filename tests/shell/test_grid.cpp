@@ -8,6 +8,7 @@
 #include "shell/firstlinedelegate.h"
 #include "shell/formlayout.h"
 #include "shell/gridcellsource.h"
+#include "shell/gridcsv.h"
 #include "shell/gridmodel.h"
 #include "shell/gridstyle.h"
 #include "shell/gridview.h"
@@ -38,6 +39,7 @@ class TestGrid : public QObject
     void layoutLeavesNarrowFormsAlone();
     void cellsOfSeveralLinesShowTheirFirst_data();
     void cellsOfSeveralLinesShowTheirFirst();
+    void csvRecordsAreTheGridOnScreen();
 
   private:
     static void fill(CGridView &grid, const QList<QStringList> &rows);
@@ -355,6 +357,34 @@ void TestGrid::cellsOfSeveralLinesShowTheirFirst()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(FirstLineText(text), shown);
+}
+
+void TestGrid::csvRecordsAreTheGridOnScreen()
+{
+    CGridView grid;
+    grid.setColumns({"Id", "Name", "City", "Value", "Note"}, {0, 80, 80, 50, 60});
+    grid.grid()->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    {
+        CGridModel::Batch batch(*grid.grid());
+        grid.grid()->appendRow({"1", "Ann, Jr.", "Oslo", "  1,234.50", "x"});
+        grid.grid()->appendRow({"2", "Bob", "Rome", "5.00", "y"});
+        grid.grid()->appendRow({"3", "  Cy", "Lima", "   -7.25 ", "z"});
+    }
+    grid.grid()->setRowShown(2, false);
+    grid.horizontalHeader()->moveSection(2, 1); // City before Name on screen
+    grid.setColumnWidth(4, 0);                  // Note dragged shut
+
+    const CsvRecords records = GridCsvRecords(grid);
+    QList<QStringList> written;
+    for (qsizetype i = 0; i < records.count; ++i)
+        written << records.record(i);
+    QCOMPARE(written, (QList<QStringList>{{"City", "Name", "Value"},
+                                          {"Oslo", "Ann, Jr.", "1,234.50"},
+                                          {"Lima", "  Cy", "-7.25 "}}));
+
+    grid.grid()->setRowShown(1, false);
+    grid.grid()->setRowShown(3, false);
+    QCOMPARE(GridCsvRecords(grid).count, 1); // the header alone
 }
 
 QTEST_MAIN(TestGrid)

@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -63,6 +66,31 @@ template <class Dialog> void whenDialogOpens(std::function<void(Dialog &)> fill)
         if (dialog->isVisible())
             dialog->reject();
     });
+}
+
+// Opens the context menu of `target` (a scroll area's viewport gets the event) as a right click
+// at its middle does, and picks the item `text`; false when the menu or the item is missing.
+inline bool pickFromContextMenu(QWidget *target, const QString &text)
+{
+    bool picked = false;
+    QTimer::singleShot(0, [&picked, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                picked = true;
+            }
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
+    QApplication::sendEvent(target, &event);
+    return picked;
 }
 
 // The "Id" cells of the shown rows, joined by ",".
