@@ -38,7 +38,7 @@ class TreeBuilder
     {
         StatsNode total = wholeNode();
         for (const StatsEntry &row : m_periodRows[kWhole])
-            total.children.push_back(item(row.period, kWhole, row.amount));
+            total.children.push_back(periodItem(row.period, kWhole, row.amount));
         std::unordered_set<int> built{kWhole};
         addAccounts(total, m_children[kWhole], m_children, built);
         return total;
@@ -49,11 +49,11 @@ class TreeBuilder
         StatsNode total = wholeNode();
         for (auto &[period, children] : m_childrenByPeriod) {
             const auto whole = m_wholeByPeriod.find(period);
-            StatsNode periodItem =
-                item(period, kWhole, whole == m_wholeByPeriod.end() ? 0.0 : whole->second);
+            StatsNode periodNode =
+                periodItem(period, kWhole, whole == m_wholeByPeriod.end() ? 0.0 : whole->second);
             std::unordered_set<int> built{kWhole};
-            addAccounts(periodItem, children[kWhole], children, built, false);
-            total.children.push_back(std::move(periodItem));
+            addAccounts(periodNode, children[kWhole], children, built, false);
+            total.children.push_back(std::move(periodNode));
         }
         return total;
     }
@@ -98,7 +98,7 @@ class TreeBuilder
                 const auto rows = m_periodRows.find(account.account);
                 if (rows != m_periodRows.end()) {
                     for (const StatsEntry &row : rows->second)
-                        node.children.push_back(item(row.period, row.account, row.amount));
+                        node.children.push_back(periodItem(row.period, row.account, row.amount));
                 }
             }
             const auto below = children.find(account.account);
@@ -113,16 +113,18 @@ class TreeBuilder
         StatsNode node;
         node.label = label;
         node.account = account;
-        node.amount = amountText(amount);
+        node.value = amount / m_factor;
+        if (std::isfinite(node.value))
+            node.amount = FormatAmount(node.value, 2, m_options.decimalSeparator,
+                                       m_options.thousandsSeparator);
         return node;
     }
 
-    QString amountText(double amount) const
+    StatsNode periodItem(const QString &period, int account, double amount) const
     {
-        const double shown = amount / m_factor;
-        if (!std::isfinite(shown))
-            return QString();
-        return FormatAmount(shown, 2, m_options.decimalSeparator, m_options.thousandsSeparator);
+        StatsNode node = item(period, account, amount);
+        node.periodRow = true;
+        return node;
     }
 
     const AccountTable &m_accounts;

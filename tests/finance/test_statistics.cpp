@@ -7,6 +7,7 @@
 #include "finance/dailyinputtable.h"
 #include "finance/displaycurrency.h"
 #include "finance/recomputestatistics.h"
+#include "finance/statschart.h"
 #include "finance/statstotals.h"
 #include "testdatafile.h"
 
@@ -30,8 +31,13 @@ class TestStatistics : public QObject
     void sameAsReadingEachRecord();
     void displayCurrencyStartsOnTheBase_data();
     void displayCurrencyStartsOnTheBase();
+    void chart_data();
+    void chart();
 
   private:
+    void insert(const QStringList &records);
+    std::vector<StatsNode> nodesOf(const QList<int> &ids, const StatisticsOptions &options,
+                                   int filterAccount = 0);
     QStringList treeOf(const QStringList &records, const StatisticsOptions &options,
                        int filterAccount = 0, const QList<int> &extraIds = {});
     QStringList recomputed(const QList<int> &ids, const StatisticsOptions &options,
@@ -105,22 +111,33 @@ void TestStatistics::cleanup()
     m_file.reset();
 }
 
+void TestStatistics::insert(const QStringList &records)
+{
+    QStringList inserts;
+    for (const QString &record : records)
+        inserts << insertOf(int(inserts.size() + 1), record);
+    if (!inserts.isEmpty())
+        m_file->exec(inserts);
+}
+
 QStringList TestStatistics::treeOf(const QStringList &records, const StatisticsOptions &options,
                                    int filterAccount, const QList<int> &extraIds)
 {
-    QStringList inserts;
+    insert(records);
     QList<int> ids;
-    for (const QString &record : records) {
-        ids << int(ids.size() + 1);
-        inserts << insertOf(ids.last(), record);
-    }
-    if (!inserts.isEmpty())
-        m_file->exec(inserts);
+    for (int id = 1; id <= records.size(); ++id)
+        ids << id;
     return recomputed(ids + extraIds, options, filterAccount);
 }
 
 QStringList TestStatistics::recomputed(const QList<int> &ids, const StatisticsOptions &options,
                                        int filterAccount)
+{
+    return linesOf(nodesOf(ids, options, filterAccount));
+}
+
+std::vector<StatsNode> TestStatistics::nodesOf(const QList<int> &ids,
+                                               const StatisticsOptions &options, int filterAccount)
 {
     AccountTable accounts;
     accounts.Load();
@@ -129,8 +146,8 @@ QStringList TestStatistics::recomputed(const QList<int> &ids, const StatisticsOp
     DailyInputTable table;
     table.Load();
     const std::vector<int> shown(ids.begin(), ids.end());
-    return linesOf(RecomputeStatistics(shown, filterAccount, options, accounts, currencies,
-                                       [&](int id) { return table.find(id); }));
+    return RecomputeStatistics(shown, filterAccount, options, accounts, currencies,
+                               [&](int id) { return table.find(id); });
 }
 
 void TestStatistics::tree_data()
@@ -301,6 +318,70 @@ void TestStatistics::displayCurrencyStartsOnTheBase()
     CurrencyMap map;
     map.Load();
     QCOMPARE(DefaultDisplayCurrency(listed, map), expected);
+}
+
+void TestStatistics::chart_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("currency");
+    QTest::addColumn<QList<int>>("path");
+    QTest::addColumn<QStringList>("chart");
+
+    // By year, accounts first: Total [2008, 2009, P [2008, 2009, A [2008, 2009]], B, S, E].
+    QTest::newRow("year: the whole's periods")
+        << 2 << 0 << 1 << QList<int>()
+        << QStringList{"Periods Total", "2008|1000|1,000.00", "2009|-300|-300.00"};
+    QTest::newRow("year: an account's periods")
+        << 2 << 0 << 1 << QList<int>{0, 2, 2}
+        << QStringList{"Periods A", "2008|1000|1,000.00", "2009|-400|-400.00"};
+    QTest::newRow("year: a period row marks its bar among its owner's")
+        << 2 << 0 << 1 << QList<int>{0, 2, 2, 1}
+        << QStringList{"Periods A", "2008|1000|1,000.00", "2009|-400|-400.00*"};
+    // Periods first: Total [2008 [P [A], S], 2009 [P [A], B, E]].
+    QTest::newRow("periods first: a period item marks its bar among the whole's")
+        << 2 << 1 << 1 << QList<int>{0, 1}
+        << QStringList{"Periods Total", "2008|1000|1,000.00", "2009|-300|-300.00*"};
+    QTest::newRow("periods first: an account in every period that holds it")
+        << 2 << 1 << 1 << QList<int>{0, 1, 0, 0}
+        << QStringList{"Periods A", "2008|1000|1,000.00", "2009|-400|-400.00*"};
+    QTest::newRow("periods first: an account in one period only")
+        << 2 << 1 << 1 << QList<int>{0, 1, 2} << QStringList{"Periods E", "2009|-300|-300.00*"};
+    // Total: Total [P [A], B, S, E].
+    QTest::newRow("total: child accounts, the largest of either sign first")
+        << 1 << 0 << 1 << QList<int>{0}
+        << QStringList{"Accounts Total", "S|1000|1,000.00", "P|600|600.00", "E|-300|-300.00",
+                       "B|100|100.00"};
+    QTest::newRow("total: a leaf marks its bar among its parent's accounts")
+        << 1 << 0 << 1 << QList<int>{0, 0, 0} << QStringList{"Accounts P", "A|600|600.00*"};
+    QTest::newRow("total: a path that leads nowhere is the first item")
+        << 1 << 0 << 1 << QList<int>{0, 7, 1}
+        << QStringList{"Accounts Total", "S|1000|1,000.00", "P|600|600.00", "E|-300|-300.00",
+                       "B|100|100.00"};
+    QTest::newRow("a display currency worth nothing shows no bar")
+        << 1 << 0 << 3 << QList<int>{0} << QStringList{"Accounts Total"};
+}
+
+void TestStatistics::chart()
+{
+    QFETCH(int, group);
+    QFETCH(int, order);
+    QFETCH(int, currency);
+    QFETCH(QList<int>, path);
+    QFETCH(QStringList, chart);
+    insert(kYears);
+    const std::vector<int> positions(path.begin(), path.end());
+    const StatsChart shown =
+        StatsChartOf(nodesOf({1, 2, 3}, optionsOf(group, 0, order, currency)), positions, group);
+    QStringList lines{(shown.kind == StatsChart::Periods ? QStringLiteral("Periods ")
+                                                         : QStringLiteral("Accounts ")) +
+                      shown.title};
+    for (const StatsChartBar &bar : shown.bars)
+        lines << QStringLiteral("%1|%2|%3%4")
+                     .arg(bar.label)
+                     .arg(bar.value)
+                     .arg(bar.amount, bar.marked ? QStringLiteral("*") : QString());
+    QCOMPARE(lines, chart);
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
