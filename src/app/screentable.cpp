@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+#include "app/workspace.h"
 #include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcashmangen.h"
+#include "finance/ui/frmcashmantotals.h"
 #include "finance/ui/frmcurrencies.h"
 #include "organizer/ui/frmcontacts.h"
 #include "organizer/ui/frmcontactstree.h"
@@ -30,9 +32,21 @@ template <class Screen> QWidget *MakeScreen(FormHost &host)
     return new Screen(host);
 }
 
+// The Stats tab's chart is shown or hidden as the user last left it.
+QWidget *MakeDailyInput(FormHost &host)
+{
+    static const QString kChartSetting = QStringLiteral("StatsChart");
+    auto *screen = new CFrmCashManGen(host);
+    CFrmCashManTotals *statistics = screen->statistics();
+    statistics->setChartShown(Workspace::value(kChartSetting, 1).toInt() != 0);
+    QObject::connect(statistics, &CFrmCashManTotals::chartShownChanged, statistics,
+                     [](bool shown) { Workspace::setValue(kChartSetting, shown ? 1 : 0); });
+    return screen;
+}
+
 // clang-format off
 constexpr std::array kScreens{
-    ScreenEntry{10, MakeScreen<CFrmCashManGen>},
+    ScreenEntry{10, MakeDailyInput},
     ScreenEntry{11, MakeScreen<CFrmAccounts>},
     ScreenEntry{12, MakeScreen<FrmCurrencies>},
     ScreenEntry{20, MakeScreen<CFrmContactsTree>},

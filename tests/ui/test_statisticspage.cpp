@@ -1,12 +1,23 @@
 #include <memory>
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidgetItemIterator>
+#include <QValueAxis>
 
+#include "app/screentable.h"
+#include "app/workspace.h"
 #include "dailyinputfixture.h"
 #include "data/appvalues.h"
 #include "fakeformhost.h"
@@ -15,10 +26,12 @@
 #include "finance/ui/frmcashmanagerdata.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcashmantotals.h"
+#include "finance/ui/statschartview.h"
 #include "messageboxanswers.h"
 #include "screentest.h"
 #include "shell/amountfield.h"
 #include "shell/columntree.h"
+#include "shell/filechooser.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
 
@@ -41,6 +54,42 @@ QStringList treeLines(const QTreeWidget *tree)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         appendLines(tree->topLevelItem(i), 0, lines);
     return lines;
+}
+
+// The chart as drawn: its title, then "label|value" per bar, "*" after the marked one.
+QStringList chartLines(const CStatsChartView *chart)
+{
+    QStringList lines{chart->chart()->title()};
+    const QStringList labels = chart->labelAxis()->categories();
+    for (int i = 0; i < chart->barSet()->count(); ++i)
+        lines << QStringLiteral("%1|%2%3")
+                     .arg(labels.value(i))
+                     .arg(chart->barSet()->at(i))
+                     .arg(chart->barSet()->isBarSelected(i) ? "*" : "");
+    return lines;
+}
+
+// The item found by its label and its parents' labels, the top first.
+QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QStringList &labels)
+{
+    QTreeWidgetItem *found = nullptr;
+    for (const QString &label : labels) {
+        const int count = found ? found->childCount() : tree->topLevelItemCount();
+        QTreeWidgetItem *next = nullptr;
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem *item = found ? found->child(i) : tree->topLevelItem(i);
+            next = item->text(0) == label ? item : nullptr;
+        }
+        if (!next)
+            return nullptr;
+        found = next;
+    }
+    return found;
+}
+
+void clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
 }
 
 void choose(QComboBox *list, int value)
@@ -77,11 +126,19 @@ class TestStatisticsPage : public QObject
     void currencyStartsOnTheBase();
     void folderPictureFollowsTheUser();
     void narrowScreenKeepsTheTabs();
+    void chartOfAccountsFollowsTheSelection();
+    void chartOfPeriodsFollowsEveryRecompute();
+    void chartShowsTheAmountOnHover();
+    void chartSavedAsPngOrSvg_data();
+    void chartSavedAsPngOrSvg();
+    void chartToggleIsRemembered();
 
   private:
     CFrmCashManGen &openScreen();
     CFrmCashManager &view() { return *m_screen->form->dataView(); }
     CFrmCashManTotals &page() { return *m_screen->form->statistics(); }
+    // The screen open on the fixture with the Stats tab shown.
+    CStatsChartView *openChart();
     QStringList lines() { return treeLines(page().tree()); }
 
     std::unique_ptr<ScreenFixture<CFrmCashManGen>> m_screen;
@@ -301,6 +358,163 @@ void TestStatisticsPage::narrowScreenKeepsTheTabs()
     QCOMPARE(screen.tabs()->geometry(), QRect(0, 0, 697, 497));
     screen.resize(299, 500);
     QCOMPARE(screen.tabs()->geometry(), QRect(0, 0, 697, 497));
+}
+
+CStatsChartView *TestStatisticsPage::openChart()
+{
+    CFrmCashManGen &screen = openScreen();
+    screen.resize(1000, 600);
+    screen.tabs()->setCurrentIndex(1);
+    return page().chart();
+}
+
+void TestStatisticsPage::chartOfAccountsFollowsTheSelection()
+{
+    CStatsChartView *chart = openChart();
+    QVERIFY(chart->isVisible());
+    QVERIFY(page().chartToggle()->isChecked());
+    QCOMPARE(page().chartToggle()->text(), QStringLiteral("Show c&hart"));
+    QVERIFY(chart->x() >= page().tree()->x() + page().tree()->width());
+    // Nothing selected: the whole's accounts, the largest of either sign first.
+    QCOMPARE(chartLines(chart), (QStringList{"Total", "Expenses|-1234.5", "Assets|-1180.5",
+                                             "Salary|100", "Assets2|40"}));
+    QCOMPARE(chart->amountAxis()->titleText(), QStringLiteral("Euro"));
+    QVERIFY(chart->amountAxis()->min() <= -1234.5);
+    QVERIFY(chart->amountAxis()->max() >= 100);
+
+    CColumnTree *tree = page().tree();
+    clickItem(tree, itemAt(tree, {"Total", "Assets"}));
+    QCOMPARE(chartLines(chart),
+             (QStringList{"Assets", "Cash|-1174.5", "Pounds|-25", "Dollars|19"}));
+    clickItem(tree, itemAt(tree, {"Total", "Assets", "Dollars"}));
+    QCOMPARE(chartLines(chart),
+             (QStringList{"Assets", "Cash|-1174.5", "Pounds|-25", "Dollars|19*"}));
+    // Another currency keeps the item and redraws it in that currency.
+    choose(page().currencyList(), 3);
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Dollars"));
+    QCOMPARE(chartLines(chart),
+             (QStringList{"Assets", "Cash|-587.25", "Pounds|-12.5", "Dollars|9.5*"}));
+    QCOMPARE(chart->amountAxis()->titleText(), QStringLiteral("Dollar"));
+}
+
+void TestStatisticsPage::chartOfPeriodsFollowsEveryRecompute()
+{
+    CStatsChartView *chart = openChart();
+    CColumnTree *tree = page().tree();
+    clickItem(tree, itemAt(tree, {"Total", "Assets", "Cash"}));
+    choose(page().groupList(), 3);
+    // The item stays selected in the new tree: its months.
+    QCOMPARE(chartLines(chart), (QStringList{"Cash", "2009-03|-1134.5", "2009-04|-40"}));
+    clickItem(tree, itemAt(tree, {"Total", "Assets", "Cash", "2009-04"}));
+    QCOMPARE(chartLines(chart), (QStringList{"Cash", "2009-03|-1134.5", "2009-04|-40*"}));
+    // A filter of the Data view recomputes: the same item with the rows that pass.
+    view().searchField()->setText(QStringLiteral("rent"));
+    QCOMPARE(tree->currentItem(), nullptr); // no April row is left under Cash
+    QCOMPARE(chartLines(chart), (QStringList{"Total", "2009-03|-1234.5"}));
+    view().searchField()->clear();
+    QCOMPARE(chartLines(chart), (QStringList{"Total", "2009-03|-1139.5", "2009-04|0"}));
+    // Periods first: an account under a month, in every month that holds it.
+    choose(page().orderList(), 1);
+    clickItem(tree, itemAt(tree, {"Total", "2009-04", "Assets2"}));
+    QCOMPARE(chartLines(chart), (QStringList{"Assets2", "2009-04|40*"}));
+}
+
+void TestStatisticsPage::chartShowsTheAmountOnHover()
+{
+    CStatsChartView *chart = openChart();
+    QApplication::setActiveWindow(m_screen->form.get());
+    QAbstractSeries *series = chart->chart()->series().first();
+    // Halfway down the first bar (Expenses, -1,234.50), then above the axis beside it.
+    const QPointF onBar = chart->chart()->mapToPosition(QPointF(0, -600), series);
+    QTest::mouseMove(chart->viewport(), chart->mapFromScene(onBar));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Expenses: -1,234.50"));
+    const QPointF offBar = chart->chart()->mapToPosition(QPointF(0, 600), series);
+    QTest::mouseMove(chart->viewport(), chart->mapFromScene(offBar));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestStatisticsPage::chartSavedAsPngOrSvg_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << "chart.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "chart.svg" << QByteArray("<?xml");
+    QTest::newRow("no suffix: PNG") << "chart" << QByteArray("\x89PNG");
+}
+
+void TestStatisticsPage::chartSavedAsPngOrSvg()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    CStatsChartView *chart = openChart();
+    QTemporaryDir folder;
+    QString answer = folder.filePath(name);
+    SetFileChooser([&answer](const FileDialogRequest &request) {
+        return request.askBeforeReplacing ? answer : QString();
+    });
+    const auto forget = qScopeGuard([] { SetFileChooser({}); });
+    MessageBoxAnswers answers;
+    QVERIFY(pickFromContextMenu(chart->viewport(), QStringLiteral("Save chart as PNG/SVG...")));
+    QFile saved(answer);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith(start));
+    if (start == "<?xml")
+        QVERIFY(bytes.contains("Expenses"));
+    else
+        QCOMPARE(QImage::fromData(bytes).size(), chart->size());
+    QVERIFY(answers.asked().isEmpty());
+
+    answer = folder.filePath(QStringLiteral("missing/") + name);
+    QVERIFY(pickFromContextMenu(chart->viewport(), QStringLiteral("Save chart as PNG/SVG...")));
+    QVERIFY2(answers.lastMessage().startsWith(
+                 QStringLiteral("The chart could not be saved:\n%1\n").arg(answer)),
+             qPrintable(answers.lastMessage()));
+    QVERIFY(!QFile::exists(answer));
+}
+
+void TestStatisticsPage::chartToggleIsRemembered()
+{
+    m_screen->file.exec(DailyInputFixture());
+    Workspace::remove(QStringLiteral("StatsChart"));
+    auto open = [this] {
+        std::unique_ptr<QWidget> screen(CreateScreen(10, m_screen->host));
+        screen->resize(1000, 600);
+        screen->show();
+        auto *daily = static_cast<CFrmCashManGen *>(screen.get());
+        daily->startView(0);
+        daily->tabs()->setCurrentIndex(1);
+        return screen;
+    };
+    auto statistics = [](const std::unique_ptr<QWidget> &screen) {
+        return static_cast<CFrmCashManGen *>(screen.get())->statistics();
+    };
+    {
+        const auto screen = open();
+        CFrmCashManTotals *page = statistics(screen);
+        QVERIFY(page->chart()->isVisible());
+        const int shownWidth = page->tree()->width();
+        QApplication::setActiveWindow(screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QTest::keyClick(page, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!page->chartToggle()->isChecked()); // a mnemonic clicks after a moment
+        QVERIFY(!page->chart()->isVisible());
+        QVERIFY(page->tree()->width() > shownWidth);
+    }
+    QCOMPARE(Workspace::value(QStringLiteral("StatsChart")).toInt(), 0);
+    {
+        const auto screen = open();
+        CFrmCashManTotals *page = statistics(screen);
+        QVERIFY(!page->chartToggle()->isChecked());
+        QVERIFY(!page->chart()->isVisible());
+        // Shown again, it draws what was computed while it was hidden.
+        QTest::mouseClick(page->chartToggle(), Qt::LeftButton);
+        QVERIFY(page->chart()->isVisible());
+        QCOMPARE(chartLines(page->chart()).first(), QStringLiteral("Total"));
+        QCOMPARE(page->chart()->barSet()->count(), 4);
+    }
+    QCOMPARE(Workspace::value(QStringLiteral("StatsChart")).toInt(), 1);
 }
 
 QTEST_MAIN(TestStatisticsPage)

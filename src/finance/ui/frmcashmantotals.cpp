@@ -1,9 +1,12 @@
 #include "finance/ui/frmcashmantotals.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSplitter>
 
 #include "data/appvalues.h"
 #include "data/codedvalues.h"
@@ -12,7 +15,9 @@
 #include "finance/displaycurrency.h"
 #include "finance/recomputestatistics.h"
 #include "finance/statisticsoptions.h"
+#include "finance/statschart.h"
 #include "finance/ui/frmcashmanager.h"
+#include "finance/ui/statschartview.h"
 #include "shell/columntree.h"
 #include "shell/stylebackground.h"
 #include "shell/treeload.h"
@@ -34,11 +39,49 @@ int valueOf(const QComboBox *list)
     return list->currentData().toInt();
 }
 
+// The labels from the top item down to `item`, by which it is found again in a tree made anew.
+QStringList labelsOf(const QTreeWidgetItem *item)
+{
+    QStringList labels;
+    for (; item; item = item->parent())
+        labels.prepend(item->text(0));
+    return labels;
+}
+
+QTreeWidgetItem *itemOf(const QTreeWidget *tree, const QStringList &labels)
+{
+    QTreeWidgetItem *found = nullptr;
+    for (const QString &label : labels) {
+        const int count = found ? found->childCount() : tree->topLevelItemCount();
+        QTreeWidgetItem *next = nullptr;
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem *item = found ? found->child(i) : tree->topLevelItem(i);
+            if (item->text(0) == label)
+                next = item;
+        }
+        if (!next)
+            return nullptr;
+        found = next;
+    }
+    return found;
+}
+
+// The item's position among its siblings, and its parents' before it.
+std::vector<int> positionsOf(QTreeWidgetItem *item)
+{
+    std::vector<int> path;
+    for (; item; item = item->parent())
+        path.insert(path.begin(), item->parent() ? item->parent()->indexOfChild(item)
+                                                 : item->treeWidget()->indexOfTopLevelItem(item));
+    return path;
+}
+
 } // namespace
 
 CFrmCashManTotals::CFrmCashManTotals(QWidget *parent)
-    : QWidget(parent), m_lists(new QWidget(this)),
-      m_tree(new CColumnTree(tr("Agrupación"), kLabelWidth, tr("Importe"), kAmountWidth, this))
+    : QWidget(parent), m_lists(new QWidget(this)), m_split(new QSplitter(this)),
+      m_tree(new CColumnTree(tr("Agrupación"), kLabelWidth, tr("Importe"), kAmountWidth)),
+      m_chart(new CStatsChartView)
 {
     setObjectName(QStringLiteral("statistics"));
     PaintStyleBackground(this);
@@ -48,10 +91,25 @@ CFrmCashManTotals::CFrmCashManTotals(QWidget *parent)
     m_currency = addList(tr("&Currency:"), "currency");
     m_oper = addList(tr("&Oper:"), "oper");
     m_order = addList(tr("&Order:"), "order");
+    m_showChart = new QCheckBox(tr("Show c&hart"), m_lists);
+    m_showChart->setObjectName(QStringLiteral("showChart"));
+    m_showChart->setChecked(true);
+    line->addWidget(m_showChart);
     line->addStretch(1);
     m_tree->setObjectName(QStringLiteral("statsTree"));
     m_lists->setGeometry(kMargin, kMargin, 600, kListsHeight);
-    m_tree->move(kMargin, kTreeTop);
+    // The chart takes what the tree leaves, and gives it back when hidden.
+    m_split->addWidget(m_tree);
+    m_split->addWidget(m_chart);
+    m_split->setChildrenCollapsible(false);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->move(kMargin, kTreeTop);
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_splitMoved = true; });
+
+    connect(m_showChart, &QCheckBox::toggled, m_chart, &QWidget::setVisible);
+    connect(m_showChart, &QCheckBox::clicked, this, &CFrmCashManTotals::chartShownChanged);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CFrmCashManTotals::showChart);
 
     // The folder picture follows what the user does with an item.
     connect(m_tree, &QTreeWidget::itemCollapsed, this,
@@ -106,6 +164,12 @@ void CFrmCashManTotals::setDataView(const CFrmCashManager *view)
 void CFrmCashManTotals::restyle()
 {
     PaintStyleBackground(this);
+    m_chart->restyle();
+}
+
+void CFrmCashManTotals::setChartShown(bool shown)
+{
+    m_showChart->setChecked(shown);
 }
 
 StatisticsOptions CFrmCashManTotals::chosenOptions() const
@@ -145,20 +209,43 @@ void CFrmCashManTotals::showTotals()
     showTree(StatsTreeOf(*m_totals, m_accounts, chosenOptions(), m_currencies));
 }
 
-void CFrmCashManTotals::showTree(const std::vector<StatsNode> &nodes)
+void CFrmCashManTotals::showTree(std::vector<StatsNode> nodes)
 {
+    const QStringList selected = labelsOf(m_tree->currentItem());
+    m_nodes = std::move(nodes);
     m_tree->setUpdatesEnabled(false);
     {
-        // The pictures of a filled tree are the statistics' own, not the user's expand clicks.
+        // The pictures of a filled tree are the statistics' own, not the user's expand clicks;
+        // the chart is drawn once, after the tree.
         const QSignalBlocker quiet(m_tree);
         m_tree->clear();
-        for (const StatsNode &node : nodes)
+        for (const StatsNode &node : m_nodes)
             addNode(nullptr, node);
+        if (QTreeWidgetItem *again = itemOf(m_tree, selected))
+            m_tree->setCurrentItem(again);
     }
     // The start width, or wider when the labels with their indentation need it.
     m_tree->resizeColumnToContents(0);
     m_tree->setColumnWidth(0, std::max(m_tree->columnWidth(0), kLabelWidth));
     m_tree->setUpdatesEnabled(true);
+    fitTree();
+    showChart();
+}
+
+void CFrmCashManTotals::fitTree()
+{
+    if (m_splitMoved)
+        return;
+    const int columns = m_tree->columnWidth(0) + m_tree->columnWidth(1) +
+                        m_tree->verticalScrollBar()->sizeHint().width() + 2 * m_tree->frameWidth();
+    const int width = std::min(columns, m_split->width() / 2);
+    m_split->setSizes({width, m_split->width() - width});
+}
+
+void CFrmCashManTotals::showChart()
+{
+    m_chart->showChart(StatsChartOf(m_nodes, positionsOf(m_tree->currentItem()), valueOf(m_group)),
+                       m_currency->currentText());
 }
 
 void CFrmCashManTotals::addNode(QTreeWidgetItem *parent, const StatsNode &node)
@@ -177,6 +264,7 @@ void CFrmCashManTotals::resizeEvent(QResizeEvent *event)
     if (event->size().width() < kNarrowestLaidOutWidth)
         return;
     m_lists->resize(event->size().width() - 2 * kMargin, kListsHeight);
-    m_tree->resize(event->size().width() - 2 * m_tree->x(),
-                   event->size().height() - m_tree->y() - m_tree->x());
+    m_split->resize(event->size().width() - 2 * m_split->x(),
+                    event->size().height() - m_split->y() - m_split->x());
+    fitTree();
 }

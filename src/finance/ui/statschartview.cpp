@@ -1,0 +1,189 @@
+#include "finance/ui/statschartview.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCursor>
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "shell/filechooser.h"
+#include "shell/frmmensajebox.h"
+#include "shell/stylebackground.h"
+
+namespace {
+
+// Beyond this many bars their labels turn upright, and beyond the second they are left to the
+// amounts on hover: they would only overlap.
+constexpr int kLevelLabels = 12;
+constexpr int kMostLabels = 60;
+
+// The axis takes each label once: a repeated one (two accounts of one name) gets an invisible
+// mark added for each time it was seen.
+QStringList distinctLabels(const std::vector<StatsChartBar> &bars)
+{
+    QStringList labels;
+    QSet<QString> seen;
+    for (const StatsChartBar &bar : bars) {
+        QString label = bar.label;
+        while (seen.contains(label))
+            label += QChar(0x200B);
+        seen.insert(label);
+        labels << label;
+    }
+    return labels;
+}
+
+} // namespace
+
+CStatsChartView::CStatsChartView(QWidget *parent)
+    : QChartView(parent), m_bars(new QBarSet(QString())), m_labels(new QBarCategoryAxis),
+      m_amounts(new QValueAxis)
+{
+    setObjectName(QStringLiteral("statsChart"));
+    setRenderHint(QPainter::Antialiasing);
+    auto *series = new QBarSeries;
+    series->append(m_bars);
+    chart()->addSeries(series);
+    chart()->addAxis(m_labels, Qt::AlignBottom);
+    chart()->addAxis(m_amounts, Qt::AlignLeft);
+    series->attachAxis(m_labels);
+    series->attachAxis(m_amounts);
+    chart()->legend()->hide();
+    // The amounts in the user's separators.
+    chart()->setLocalizeNumbers(true);
+    m_amounts->setLabelFormat(QStringLiteral("%.0f"));
+    connect(m_bars, &QBarSet::hovered, this, &CStatsChartView::showBarAmount);
+
+    auto *save = new QAction(tr("Save chart as PNG/SVG..."), this);
+    save->setObjectName(QStringLiteral("saveChart"));
+    connect(save, &QAction::triggered, this, &CStatsChartView::saveAsked);
+    addAction(save);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    restyle();
+}
+
+void CStatsChartView::showChart(const StatsChart &chart, const QString &currency)
+{
+    m_chart = chart;
+    m_currency = currency;
+    m_drawn = false;
+    if (isVisible())
+        drawChart();
+}
+
+void CStatsChartView::showEvent(QShowEvent *event)
+{
+    QChartView::showEvent(event);
+    if (!m_drawn)
+        drawChart();
+}
+
+void CStatsChartView::drawChart()
+{
+    m_drawn = true;
+    QList<qreal> values;
+    double low = 0.0;
+    double high = 0.0;
+    for (const StatsChartBar &bar : m_chart.bars) {
+        values << bar.value;
+        low = std::min(low, bar.value);
+        high = std::max(high, bar.value);
+    }
+    m_bars->remove(0, m_bars->count());
+    m_bars->append(values);
+    m_labels->setCategories(distinctLabels(m_chart.bars));
+    m_labels->setLabelsAngle(values.size() > kLevelLabels ? -90 : 0);
+    m_labels->setLabelsVisible(values.size() <= kMostLabels);
+    // Zero stays on the axis, so negative bars hang below it.
+    m_amounts->setRange(low, high > low ? high : low + 1.0);
+    m_amounts->applyNiceNumbers();
+    m_amounts->setTitleText(m_currency);
+    m_bars->deselectAllBars();
+    for (int i = 0; i < int(m_chart.bars.size()); ++i) {
+        if (m_chart.bars[size_t(i)].marked)
+            m_bars->selectBar(i);
+    }
+    chart()->setTitle(m_chart.title);
+}
+
+void CStatsChartView::restyle()
+{
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::WindowText);
+    chart()->setBackgroundBrush(StyleBackground());
+    chart()->setPlotAreaBackgroundBrush(colours.color(QPalette::Base));
+    chart()->setPlotAreaBackgroundVisible(true);
+    chart()->setTitleBrush(text);
+    m_bars->setColor(colours.color(QPalette::Highlight));
+    m_bars->setBorderColor(colours.color(QPalette::Highlight).darker(120));
+    m_bars->setSelectedColor(colours.color(QPalette::Link));
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(m_labels), static_cast<QAbstractAxis *>(m_amounts)}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(colours.color(QPalette::Dark));
+        axis->setGridLineColor(colours.color(QPalette::Midlight));
+    }
+}
+
+void CStatsChartView::showBarAmount(bool hovered, int index)
+{
+    if (!hovered || index < 0 || size_t(index) >= m_chart.bars.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    const StatsChartBar &bar = m_chart.bars[size_t(index)];
+    QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(bar.label, bar.amount), this);
+}
+
+bool CStatsChartView::saveImage(const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(viewport()->size());
+        svg.setViewBox(viewport()->rect());
+        svg.setTitle(m_chart.title);
+        QPainter painter(&svg);
+        render(&painter, viewport()->rect(), viewport()->rect());
+    } else if (!grab().save(&file, "PNG")) {
+        *error = tr("The image could not be made.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void CStatsChartView::saveAsked()
+{
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = tr("Save chart");
+    request.filters = tr("PNG images (*.png);;SVG images (*.svg)");
+    request.folder = QDir::homePath();
+    request.askBeforeReplacing = true;
+    const QString path = ChooseFile(request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveImage(path, &error))
+        ShowMessageBox(tr("The chart could not be saved:\n%1\n%2").arg(path, error), QString(), 0);
+}
