@@ -1,7 +1,8 @@
 // Times the "Daily input" screen on a generated data file, as a user meets it: opening the
 // screen (records loaded, grid filled, first statistics, window painted), one filter change
-// (grid pass, statistics, tree), "&OK" of the editor on a new record, opening the editor with
-// 1,000 accounts in its pickers, and the resident memory with the screen open; then the same
+// (grid pass, statistics, tree), the same on the Stats tab with its chart shown and hidden,
+// "&OK" of the editor on a new record, opening the editor with 1,000 accounts in its pickers,
+// the resident memory with the screen open, and the CSV export of every row; then the same
 // file's ledgora-cli stats run for the ratio. Each time is the median of several runs.
 //
 //   bench_dailyinputscreen [OPERATIONS] [open]
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -30,14 +33,19 @@
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "exchange/csvfile.h"
 #include "finance/dailyinputcells.h"
 #include "finance/ui/frmcashmanager.h"
 #include "finance/ui/frmcashmanagerdata.h"
 #include "finance/ui/frmcashmangen.h"
+#include "finance/ui/frmcashmantotals.h"
 #include "shell/amountfield.h"
+#include "shell/columntree.h"
 #include "shell/datefield.h"
 #include "shell/formhost.h"
+#include "shell/gridcsv.h"
 #include "shell/gridmodel.h"
+#include "shell/gridview.h"
 #include "shell/treepicker.h"
 
 namespace {
@@ -201,6 +209,42 @@ void storedTextsForComparison(const CFrmCashManager &view)
            (residentKb("VmRSS:") - before) / 1024.0, "MB", "");
 }
 
+// On the Stats tab: a filter change of the Data view and a change of "&Group:" to By Month, with
+// the chart shown (an account selected, so that the chart is of its months) or hidden.
+void statsTabChanges(CFrmCashManGen &screen, bool chartShown)
+{
+    CFrmCashManTotals *statistics = screen.statistics();
+    statistics->setChartShown(chartShown);
+    screen.tabs()->setCurrentIndex(1);
+    QTreeWidgetItem *total = statistics->tree()->topLevelItem(0);
+    statistics->tree()->setCurrentItem(total->child(0));
+    QApplication::processEvents();
+    const char *shown = chartShown ? "chart shown" : "chart hidden";
+    CTreePicker *account = screen.dataView()->accountFilter();
+    const double accountMs =
+        filterChangeMs([&] { account->selectItemById(5); }, [&] { account->clear(); });
+    report(qPrintable(QStringLiteral("Stats tab, %1: account filter (and back)").arg(shown)),
+           accountMs, "ms", "must < 250, goal < 150");
+    QComboBox *group = statistics->groupList();
+    const double monthMs =
+        filterChangeMs([&] { group->setCurrentIndex(2); }, [&] { group->setCurrentIndex(0); });
+    report(qPrintable(QStringLiteral("Stats tab, %1: Group By Month (and back)").arg(shown)),
+           monthMs, "ms", "must < 250, goal < 150");
+    screen.tabs()->setCurrentIndex(0);
+    QApplication::processEvents();
+}
+
+double exportCsvMs(const CFrmCashManager &view)
+{
+    const QString path = QStringLiteral("/tmp/ledgora-bench-export.csv");
+    const double ms = medianMs([&] {
+        QString error;
+        WriteCsvFile(path, GridCsvRecords(*view.gridView()), &error);
+    });
+    QFile::remove(path);
+    return ms;
+}
+
 double cliStatsMs(const QString &cli, const QString &path)
 {
     return medianMs([&] {
@@ -259,6 +303,9 @@ int main(int argc, char *argv[])
     const double dateMs = filterChangeMs([&] { view->fromFilter()->setText("2020-01-01"); },
                                          [&] { view->fromFilter()->clear(); });
     report("filter change: From 2020-01-01 (and back)", dateMs, "ms", "must < 250, goal < 150");
+    statsTabChanges(*screen, true);
+    statsTabChanges(*screen, false);
+    report("CSV export of every row of the Data view", exportCsvMs(*view), "ms", "");
 
     const double ok = okOfNewRecordMs(*screen);
     report("\"&OK\" of the editor on a new record", ok, "ms", "must < 150, goal < 80");

@@ -49,7 +49,8 @@ CStatsChartView::CStatsChartView(QWidget *parent)
       m_amounts(new QValueAxis)
 {
     setObjectName(QStringLiteral("statsChart"));
-    setRenderHint(QPainter::Antialiasing);
+    // The bars stand square on the pixels: smoothing them would double the painting time.
+    setRenderHint(QPainter::Antialiasing, false);
     auto *series = new QBarSeries;
     series->append(m_bars);
     chart()->addSeries(series);
@@ -100,7 +101,10 @@ void CStatsChartView::drawChart()
     }
     m_bars->remove(0, m_bars->count());
     m_bars->append(values);
-    m_labels->setCategories(distinctLabels(m_chart.bars));
+    // Laying out the labels is most of the work, and a filter seldom changes them.
+    const QStringList labels = distinctLabels(m_chart.bars);
+    if (labels != m_labels->categories())
+        m_labels->setCategories(labels);
     m_labels->setLabelsAngle(values.size() > kLevelLabels ? -90 : 0);
     m_labels->setLabelsVisible(values.size() <= kMostLabels);
     // Zero stays on the axis, so negative bars hang below it.
