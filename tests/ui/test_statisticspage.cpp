@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -426,8 +427,15 @@ void TestStatisticsPage::chartShowsTheAmountOnHover()
     QAbstractSeries *series = chart->chart()->series().first();
     // Halfway down the first bar (Expenses, -1,234.50), then above the axis beside it.
     const QPointF onBar = chart->chart()->mapToPosition(QPointF(0, -600), series);
-    QTest::mouseMove(chart->viewport(), chart->mapFromScene(onBar));
+    const QPoint onBarPoint = chart->mapFromScene(onBar);
+    QTest::mouseMove(chart->viewport(), onBarPoint);
     QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Expenses: -1,234.50"));
+    // The tooltip event that follows a pause over the scene, which has no tooltip of its own.
+    QHelpEvent pause(QEvent::ToolTip, onBarPoint, chart->viewport()->mapToGlobal(onBarPoint));
+    QApplication::sendEvent(chart->viewport(), &pause);
+    QTest::qWait(500); // a tooltip hides after a moment
+    QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Expenses: -1,234.50"));
     const QPointF offBar = chart->chart()->mapToPosition(QPointF(0, 600), series);
     QTest::mouseMove(chart->viewport(), chart->mapFromScene(offBar));

@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QCursor>
 #include <QDir>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
@@ -99,6 +100,7 @@ void CStatsChartView::drawChart()
         low = std::min(low, bar.value);
         high = std::max(high, bar.value);
     }
+    m_hoveredBar = -1;
     m_bars->remove(0, m_bars->count());
     m_bars->append(values);
     // Laying out the labels is most of the work, and a filter seldom changes them.
@@ -141,12 +143,28 @@ void CStatsChartView::restyle()
 
 void CStatsChartView::showBarAmount(bool hovered, int index)
 {
-    if (!hovered || index < 0 || size_t(index) >= m_chart.bars.size()) {
+    m_hoveredBar = hovered && index >= 0 && size_t(index) < m_chart.bars.size() ? index : -1;
+    showHoveredAmount(QCursor::pos());
+}
+
+void CStatsChartView::showHoveredAmount(const QPoint &where)
+{
+    if (m_hoveredBar < 0) {
         QToolTip::hideText();
         return;
     }
-    const StatsChartBar &bar = m_chart.bars[size_t(index)];
-    QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(bar.label, bar.amount), this);
+    const StatsChartBar &bar = m_chart.bars[size_t(m_hoveredBar)];
+    QToolTip::showText(where, QStringLiteral("%1: %2").arg(bar.label, bar.amount), this);
+}
+
+bool CStatsChartView::viewportEvent(QEvent *event)
+{
+    // The scene would hide the amount, having no tooltip of its own.
+    if (event->type() == QEvent::ToolTip) {
+        showHoveredAmount(static_cast<QHelpEvent *>(event)->globalPos());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 bool CStatsChartView::saveImage(const QString &path, QString *error)

@@ -32,15 +32,18 @@ class CStatsChartView : public QChartView
 
   protected:
     void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
   private:
     void drawChart();
     void showBarAmount(bool hovered, int index);
+    void showHoveredAmount(const QPoint &where);
     void saveAsked();
 
     StatsChart m_chart;
     QString m_currency;
     bool m_drawn = true; // m_chart is the chart on screen
+    int m_hoveredBar = -1;
     QBarSet *m_bars;
     QBarCategoryAxis *m_labels;
     QValueAxis *m_amounts;
