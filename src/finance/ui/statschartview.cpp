@@ -22,9 +22,7 @@
 
 namespace {
 
-// Beyond this many bars their labels turn upright, and beyond the second they are left to the
-// amounts on hover: they would only overlap.
-constexpr int kLevelLabels = 12;
+// Beyond this many bars the labels are left to the amounts on hover: they would only overlap.
 constexpr int kMostLabels = 60;
 
 // The axis takes each label once: a repeated one (two accounts of one name) gets an invisible
@@ -64,6 +62,8 @@ CStatsChartView::CStatsChartView(QWidget *parent)
     chart()->setLocalizeNumbers(true);
     m_amounts->setLabelFormat(QStringLiteral("%.0f"));
     connect(m_bars, &QBarSet::hovered, this, &CStatsChartView::showBarAmount);
+    // The room below each bar is known once the chart is laid out.
+    connect(chart(), &QChart::plotAreaChanged, this, &CStatsChartView::placeLabels);
 
     auto *save = new QAction(tr("Save chart as PNG/SVG..."), this);
     save->setObjectName(QStringLiteral("saveChart"));
@@ -107,7 +107,6 @@ void CStatsChartView::drawChart()
     const QStringList labels = distinctLabels(m_chart.bars);
     if (labels != m_labels->categories())
         m_labels->setCategories(labels);
-    m_labels->setLabelsAngle(values.size() > kLevelLabels ? -90 : 0);
     m_labels->setLabelsVisible(values.size() <= kMostLabels);
     // Zero stays on the axis, so negative bars hang below it.
     m_amounts->setRange(low, high > low ? high : low + 1.0);
@@ -119,6 +118,20 @@ void CStatsChartView::drawChart()
             m_bars->selectBar(i);
     }
     chart()->setTitle(m_chart.title);
+}
+
+void CStatsChartView::placeLabels()
+{
+    const qreal slot = chart()->plotArea().width() / std::max<qsizetype>(1, m_chart.bars.size());
+    const QFontMetrics metrics(m_labels->labelsFont());
+    const bool fit =
+        std::all_of(m_chart.bars.begin(), m_chart.bars.end(), [&](const StatsChartBar &bar) {
+            // The axis keeps some room on either side of a label.
+            return metrics.horizontalAdvance(bar.label) + metrics.averageCharWidth() + 4 <= slot;
+        });
+    const int angle = fit ? 0 : -90;
+    if (m_labels->labelsAngle() != angle)
+        m_labels->setLabelsAngle(angle);
 }
 
 void CStatsChartView::restyle()

@@ -36,6 +36,8 @@ class CStatsChartView : public QChartView
 
   private:
     void drawChart();
+    // Labels lie along the axis when each fits below its bar, else they stand upright.
+    void placeLabels();
     void showBarAmount(bool hovered, int index);
     void showHoveredAmount(const QPoint &where);
     void saveAsked();
