@@ -68,6 +68,32 @@ QTreeWidgetItem *SelectTreeItemById(QTreeWidget *tree, int id)
     return nullptr;
 }
 
+QStringList TreeItemLabels(const QTreeWidgetItem *item)
+{
+    QStringList labels;
+    for (; item; item = item->parent())
+        labels.prepend(item->text(0));
+    return labels;
+}
+
+QTreeWidgetItem *TreeItemByLabels(const QTreeWidget *tree, const QStringList &labels)
+{
+    QTreeWidgetItem *found = nullptr;
+    for (const QString &label : labels) {
+        const int count = found ? found->childCount() : tree->topLevelItemCount();
+        QTreeWidgetItem *next = nullptr;
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem *item = found ? found->child(i) : tree->topLevelItem(i);
+            if (item->text(0) == label)
+                next = item;
+        }
+        if (!next)
+            return nullptr;
+        found = next;
+    }
+    return found;
+}
+
 void SetTreeItemPicture(QTreeWidgetItem *item, int picture)
 {
     item->setData(0, kTreePictureRole, picture);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QStringList>
+
 #include "data/tabletree.h"
 
 class QTreeWidget;
@@ -19,5 +21,10 @@ void LoadTableTree(const TableTreeSource &source, QTreeWidget *tree);
 // Selects and returns the first entry in pre-order whose identifier is `id`; nullptr (and the
 // selection unchanged) when none has it.
 QTreeWidgetItem *SelectTreeItemById(QTreeWidget *tree, int id);
+// The texts of the entry and of its parents, the top level first; empty for nullptr.
+QStringList TreeItemLabels(const QTreeWidgetItem *item);
+// The entry those texts lead to from the top level (the first of equal texts at each level), so
+// that an entry is found again in a tree filled anew; nullptr when one of them is missing.
+QTreeWidgetItem *TreeItemByLabels(const QTreeWidget *tree, const QStringList &labels);
 // Sets an entry's picture by its index in the navigation picture strip.
 void SetTreeItemPicture(QTreeWidgetItem *item, int picture);

@@ -70,24 +70,6 @@ QStringList chartLines(const CStatsChartView *chart)
     return lines;
 }
 
-// The item found by its label and its parents' labels, the top first.
-QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QStringList &labels)
-{
-    QTreeWidgetItem *found = nullptr;
-    for (const QString &label : labels) {
-        const int count = found ? found->childCount() : tree->topLevelItemCount();
-        QTreeWidgetItem *next = nullptr;
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem *item = found ? found->child(i) : tree->topLevelItem(i);
-            next = item->text(0) == label ? item : nullptr;
-        }
-        if (!next)
-            return nullptr;
-        found = next;
-    }
-    return found;
-}
-
 void clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
 {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
@@ -384,10 +366,10 @@ void TestStatisticsPage::chartOfAccountsFollowsTheSelection()
     QVERIFY(chart->amountAxis()->max() >= 100);
 
     CColumnTree *tree = page().tree();
-    clickItem(tree, itemAt(tree, {"Total", "Assets"}));
+    clickItem(tree, TreeItemByLabels(tree, {"Total", "Assets"}));
     QCOMPARE(chartLines(chart),
              (QStringList{"Assets", "Cash|-1174.5", "Pounds|-25", "Dollars|19"}));
-    clickItem(tree, itemAt(tree, {"Total", "Assets", "Dollars"}));
+    clickItem(tree, TreeItemByLabels(tree, {"Total", "Assets", "Dollars"}));
     QCOMPARE(chartLines(chart),
              (QStringList{"Assets", "Cash|-1174.5", "Pounds|-25", "Dollars|19*"}));
     // Another currency keeps the item and redraws it in that currency.
@@ -402,11 +384,11 @@ void TestStatisticsPage::chartOfPeriodsFollowsEveryRecompute()
 {
     CStatsChartView *chart = openChart();
     CColumnTree *tree = page().tree();
-    clickItem(tree, itemAt(tree, {"Total", "Assets", "Cash"}));
+    clickItem(tree, TreeItemByLabels(tree, {"Total", "Assets", "Cash"}));
     choose(page().groupList(), 3);
     // The item stays selected in the new tree: its months.
     QCOMPARE(chartLines(chart), (QStringList{"Cash", "2009-03|-1134.5", "2009-04|-40"}));
-    clickItem(tree, itemAt(tree, {"Total", "Assets", "Cash", "2009-04"}));
+    clickItem(tree, TreeItemByLabels(tree, {"Total", "Assets", "Cash", "2009-04"}));
     QCOMPARE(chartLines(chart), (QStringList{"Cash", "2009-03|-1134.5", "2009-04|-40*"}));
     // A filter of the Data view recomputes: the same item with the rows that pass.
     view().searchField()->setText(QStringLiteral("rent"));
@@ -416,7 +398,7 @@ void TestStatisticsPage::chartOfPeriodsFollowsEveryRecompute()
     QCOMPARE(chartLines(chart), (QStringList{"Total", "2009-03|-1139.5", "2009-04|0"}));
     // Periods first: an account under a month, in every month that holds it.
     choose(page().orderList(), 1);
-    clickItem(tree, itemAt(tree, {"Total", "2009-04", "Assets2"}));
+    clickItem(tree, TreeItemByLabels(tree, {"Total", "2009-04", "Assets2"}));
     QCOMPARE(chartLines(chart), (QStringList{"Assets2", "2009-04|40*"}));
 }
 

@@ -39,33 +39,6 @@ int valueOf(const QComboBox *list)
     return list->currentData().toInt();
 }
 
-// The labels from the top item down to `item`, by which it is found again in a tree made anew.
-QStringList labelsOf(const QTreeWidgetItem *item)
-{
-    QStringList labels;
-    for (; item; item = item->parent())
-        labels.prepend(item->text(0));
-    return labels;
-}
-
-QTreeWidgetItem *itemOf(const QTreeWidget *tree, const QStringList &labels)
-{
-    QTreeWidgetItem *found = nullptr;
-    for (const QString &label : labels) {
-        const int count = found ? found->childCount() : tree->topLevelItemCount();
-        QTreeWidgetItem *next = nullptr;
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem *item = found ? found->child(i) : tree->topLevelItem(i);
-            if (item->text(0) == label)
-                next = item;
-        }
-        if (!next)
-            return nullptr;
-        found = next;
-    }
-    return found;
-}
-
 // The item's position among its siblings, and its parents' before it.
 std::vector<int> positionsOf(QTreeWidgetItem *item)
 {
@@ -211,7 +184,7 @@ void CFrmCashManTotals::showTotals()
 
 void CFrmCashManTotals::showTree(std::vector<StatsNode> nodes)
 {
-    const QStringList selected = labelsOf(m_tree->currentItem());
+    const QStringList selected = TreeItemLabels(m_tree->currentItem());
     m_nodes = std::move(nodes);
     m_tree->setUpdatesEnabled(false);
     {
@@ -221,7 +194,7 @@ void CFrmCashManTotals::showTree(std::vector<StatsNode> nodes)
         m_tree->clear();
         for (const StatsNode &node : m_nodes)
             addNode(nullptr, node);
-        if (QTreeWidgetItem *again = itemOf(m_tree, selected))
+        if (QTreeWidgetItem *again = TreeItemByLabels(m_tree, selected))
             m_tree->setCurrentItem(again);
     }
     // The start width, or wider when the labels with their indentation need it.
