@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include "data/database.h"
+#include "exchange/csv.h"
 #include "fakeformhost.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -91,6 +93,18 @@ inline bool pickFromContextMenu(QWidget *target, const QString &text)
     QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
     QApplication::sendEvent(target, &event);
     return picked;
+}
+
+// The fields of every record of a comma-separated UTF-8 file; one record "(no file)" without it.
+inline QList<QStringList> csvFileRecords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{"(no file)"}};
+    QList<QStringList> records;
+    for (const CsvRecord &record : ReadCsvRecords(QString::fromUtf8(file.readAll()), u','))
+        records << record.fields;
+    return records;
 }
 
 // The "Id" cells of the shown rows, joined by ",".

@@ -10,7 +10,6 @@
 
 #include "dailyinputfixture.h"
 #include "data/appvalues.h"
-#include "exchange/csv.h"
 #include "finance/ui/frmcashmanager.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcashmantotals.h"
@@ -21,17 +20,6 @@
 #include "shell/printpreview.h"
 
 namespace {
-
-QList<QStringList> readCsv(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{"(no file)"}};
-    QList<QStringList> records;
-    for (const CsvRecord &record : ReadCsvRecords(QString::fromUtf8(file.readAll()), u','))
-        records << record.fields;
-    return records;
-}
 
 // The header and the three Transactions of the fixture, as the Data view shows them.
 const QList<QStringList> kTransactions{
@@ -112,12 +100,12 @@ void TestCsvExport::filteredDataViewReadsBack()
     QCOMPARE(m_requests[0].kind, FileDialogRequest::Save);
     QVERIFY(m_requests[0].askBeforeReplacing);
     QVERIFY(m_requests[0].filters.startsWith(QStringLiteral("CSV files (*.csv)")));
-    QCOMPARE(readCsv(m_path), kTransactions);
+    QCOMPARE(csvFileRecords(m_path), kTransactions);
 
     // Written again over the first file, under a search that leaves one row.
     view.searchField()->setText(QStringLiteral("pay"));
     QVERIFY(pickFromContextMenu(view.gridView()->viewport(), QStringLiteral("Export CSV...")));
-    QCOMPARE(readCsv(m_path), (QList<QStringList>{kTransactions[0], kTransactions[2]}));
+    QCOMPARE(csvFileRecords(m_path), (QList<QStringList>{kTransactions[0], kTransactions[2]}));
 }
 
 void TestCsvExport::previewWritesWhatTheGridShows()
@@ -132,7 +120,7 @@ void TestCsvExport::previewWritesWhatTheGridShows()
     QVERIFY(exportCsv);
     QCOMPARE(exportCsv->text(), QStringLiteral("Export CSV..."));
     exportCsv->trigger();
-    QCOMPARE(readCsv(m_path), kTransactions);
+    QCOMPARE(csvFileRecords(m_path), kTransactions);
 }
 
 void TestCsvExport::statsTreeHasAColumnPerLevel()
@@ -153,7 +141,7 @@ void TestCsvExport::statsTreeHasAColumnPerLevel()
         {"2", "", "Salary", "", "100.00"},
         {"2", "", "Assets2", "", "40.00"},
     };
-    QCOMPARE(readCsv(m_path), expected);
+    QCOMPARE(csvFileRecords(m_path), expected);
 }
 
 void TestCsvExport::failedWriteSaysSoAndLeavesNoFile()

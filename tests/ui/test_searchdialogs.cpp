@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -14,6 +16,7 @@
 #include "finance/ui/frmaccsearch.h"
 #include "finance/ui/frmcatsearch.h"
 #include "screentest.h"
+#include "shell/filechooser.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
 #include "shell/treeload.h"
@@ -71,6 +74,7 @@ class TestSearchDialogs : public QObject
 
     void accountsWithTheirPaths();
     void searchGoesThroughThePath();
+    void gridExportsTheRowsFound();
     void okSelectsInThePicker();
     void orphanCannotBeSelected();
     void hiddenFocusRowIsStillTaken();
@@ -141,6 +145,21 @@ void TestSearchDialogs::searchGoesThroughThePath()
     // The id column is never searched.
     dialog.searchField()->setText("4");
     QCOMPARE(gridRows(dialog, true), QString());
+}
+
+void TestSearchDialogs::gridExportsTheRowsFound()
+{
+    CFrmAccSearch dialog(*m_picker);
+    dialog.show();
+    QTest::keyClicks(dialog.searchField(), "bank");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("accounts.csv"));
+    SetFileChooser([&path](const FileDialogRequest &) { return path; });
+    const auto forget = qScopeGuard([] { SetFileChooser({}); });
+    QVERIFY(pickFromContextMenu(dialog.gridView()->viewport(), QStringLiteral("Export CSV...")));
+    QCOMPARE(csvFileRecords(path), (QList<QStringList>{{"Cuenta", "Dirección Completa"},
+                                                       {"Banks", "Assets\\Banks"},
+                                                       {"Checking", "Assets\\Banks\\Checking"}}));
 }
 
 void TestSearchDialogs::okSelectsInThePicker()
