@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     DailyInputFilter none;
     filterPass("filter pass: no filter", none, rows, cells);
     DailyInputFilter typical;
-    typical.accountPath = accounts.account(5).fullPath;
+    typical.accountPath = accounts.path(5);
     typical.from = QDate(2017, 1, 1);
     typical.to = QDate(2022, 12, 31);
     filterPass("filter pass: account Assets\\Banks, 2017 to 2022", typical, rows, cells);

@@ -75,13 +75,6 @@ QString tsvLine(const QStringList &cells)
     return line + u'\n';
 }
 
-void writeNode(Output &out, const StatsNode &node, int depth)
-{
-    out.append(QStringLiteral("%1\t%2\t%3\n").arg(depth).arg(tsvField(node.label), node.amount));
-    for (const StatsNode &child : node.children)
-        writeNode(out, child, depth + 1);
-}
-
 } // namespace
 
 void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
@@ -98,8 +91,10 @@ void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
         RecomputeStatistics(view.shownIds(), view.filterAccount(), statistics, view.accounts(),
                             view.currencies(), [&rows](int id) { return rows.find(id); });
     Output output(out);
-    for (const StatsNode &node : tree)
-        writeNode(output, node, 0);
+    VisitPreOrder(tree, [&output](const StatsNode &node, int depth) {
+        output.append(
+            QStringLiteral("%1\t%2\t%3\n").arg(depth).arg(tsvField(node.label), node.amount));
+    });
 }
 
 void WriteList(const DataView &view, const CliOptions &options, std::FILE *out)

@@ -13,8 +13,11 @@ DataView::DataView(const CliOptions &options, QChar decimalSeparator, QChar thou
     m_accounts.Load();
     m_currencies.Load();
     for (CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM CURRENCIES"));
-         !q.eof(); q.nextRow())
-        m_currencyIds.push_back(q.getIntField("ID"));
+         !q.eof(); q.nextRow()) {
+        const int id = q.getIntField("ID");
+        if (RowInRange(q, QStringLiteral("CURRENCIES")))
+            m_currencyIds.push_back(id);
+    }
     if (options.account)
         chooseAccount(*options.account);
     if (options.currencyFilter) {
@@ -57,7 +60,7 @@ void DataView::chooseAccount(int id)
     const CAccount &account = m_accounts.account(id);
     if (account.DESCRIPTION.isEmpty())
         return;
-    m_filter.accountPath = account.fullPath;
+    m_filter.accountPath = m_accounts.path(id);
     m_filterAccount = id;
 }
 

@@ -38,3 +38,29 @@ void WalkBranch(const std::vector<HierarchyLink> &rows, int rootId,
         pushChildren(id, next.depth + 1);
     }
 }
+
+std::vector<bool> RowsOnLoops(const std::vector<std::size_t> &up)
+{
+    enum : unsigned char { Unseen, OnWalk, Done };
+    std::vector<unsigned char> state(up.size(), Unseen);
+    std::vector<std::size_t> walk;
+    std::vector<std::size_t> positionOnWalk(up.size());
+    std::vector<bool> onLoop(up.size(), false);
+    for (std::size_t start = 0; start < up.size(); ++start) {
+        walk.clear();
+        std::size_t at = start;
+        for (; at != kNoRow && state[at] == Unseen; at = up[at]) {
+            state[at] = OnWalk;
+            positionOnWalk[at] = walk.size();
+            walk.push_back(at);
+        }
+        // Coming back onto this walk closes a loop; meeting an earlier walk does not.
+        if (at != kNoRow && state[at] == OnWalk) {
+            for (std::size_t i = positionOnWalk[at]; i < walk.size(); ++i)
+                onLoop[walk[i]] = true;
+        }
+        for (std::size_t row : walk)
+            state[row] = Done;
+    }
+    return onLoop;
+}

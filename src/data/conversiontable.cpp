@@ -28,12 +28,16 @@ void ConversionTable::Load()
     CppSQLite3DB &db = SharedDb();
     for (CppSQLite3Query q = db.execQuery(QStringLiteral("SELECT * FROM CURRENCIES ORDER BY ID"));
          !q.eof(); q.nextRow()) {
-        m_currencies.push_back(
-            {q.getIntField("ID"), q.getFloatField("VALUE"), q.getIntField("REFERENCE")});
+        const currencydata currency{q.getIntField("ID"), q.getFloatField("VALUE"),
+                                    q.getIntField("REFERENCE")};
+        if (RowInRange(q, QStringLiteral("CURRENCIES"), db))
+            m_currencies.push_back(currency);
     }
     for (CppSQLite3Query q = db.execQuery(QStringLiteral("SELECT * FROM ACCOUNTS ORDER BY ID"));
          !q.eof(); q.nextRow()) {
-        m_accounts.push_back({q.getIntField("ID"), TruncatedId(q.getFloatField("ID_CUR"))});
+        const accountdata account{q.getIntField("ID"), TruncatedId(q.getFloatField("ID_CUR"))};
+        if (RowInRange(q, QStringLiteral("ACCOUNTS"), db))
+            m_accounts.push_back(account);
     }
 }
 

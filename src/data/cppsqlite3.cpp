@@ -1,8 +1,11 @@
 #include "data/cppsqlite3.h"
 
 #include <array>
+#include <chrono>
+#include <limits>
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,9 +59,25 @@ constexpr std::array kCodeNames{
     CodeName{CppSQLite3Exception::kLayerError, "CPPSQLITE_ERROR"},
 };
 
-// Text is stored as UTF-8. Bytes that are not UTF-8 (written in a one-byte code page by
-// another program) are read as Latin-1 rather than replaced, so saving the record again keeps
-// every character.
+// Windows-1252 where it differs from Latin-1: 0x80 to 0x9F. The five bytes it leaves undefined
+// keep their Latin-1 code points, as Windows itself maps them.
+constexpr std::array<char16_t, 32> kWindows1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(const char *text, int bytes)
+{
+    QString decoded(bytes, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(decoded.data());
+    for (int i = 0; i < bytes; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out[i] = byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return decoded;
+}
+
 bool isAscii(const char *text, int bytes)
 {
     unsigned char any = 0;
@@ -67,11 +86,16 @@ bool isAscii(const char *text, int bytes)
     return any < 0x80;
 }
 
+// Text is stored as UTF-8. Bytes that are not UTF-8 come from the older edition, which wrote
+// Windows-1252; reading them so keeps the euro sign and the curly quotes, and saving the record
+// again writes the same characters as UTF-8.
 QString decodeText(const char *text, int bytes)
 {
-    if (isAscii(text, bytes) || !QByteArrayView(text, bytes).isValidUtf8())
+    if (isAscii(text, bytes))
         return QString::fromLatin1(text, bytes);
-    return QString::fromUtf8(text, bytes);
+    if (QByteArrayView(text, bytes).isValidUtf8())
+        return QString::fromUtf8(text, bytes);
+    return fromWindows1252(text, bytes);
 }
 
 [[noreturn]] void throwLayerError(const char *detail)
@@ -140,6 +164,7 @@ void CppSQLite3Query::takeFrom(const CppSQLite3Query &other)
     m_names = std::move(other.m_names);
     m_resolved = std::move(other.m_resolved);
     m_nextResolved = 0;
+    m_outOfRangeColumn = other.m_outOfRangeColumn;
     other.m_stmt = nullptr;
     other.m_owns = false;
     other.m_eof = true;
@@ -177,6 +202,7 @@ bool CppSQLite3Query::eof() const
 
 void CppSQLite3Query::nextRow()
 {
+    m_outOfRangeColumn = -1;
     const int rc = sqlite3_step(checkedStatement());
     if (rc == SQLITE_DONE) {
         m_eof = true;
@@ -237,18 +263,31 @@ bool CppSQLite3Query::fieldIsNull(int index) const
 // separate type test.
 int CppSQLite3Query::getIntField(int index, int nullValue) const
 {
-    if (nullValue == 0) {
-        checkIndex(index);
-        return sqlite3_column_int(m_stmt, index);
-    }
-    if (fieldIsNull(index))
+    if (nullValue != 0 && fieldIsNull(index))
         return nullValue;
-    return sqlite3_column_int(m_stmt, index);
+    const qint64 value = getInt64Field(index);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        if (m_outOfRangeColumn < 0)
+            m_outOfRangeColumn = index;
+        return 0;
+    }
+    return int(value);
 }
 
 int CppSQLite3Query::getIntField(std::string_view name, int nullValue) const
 {
     return getIntField(fieldIndex(name), nullValue);
+}
+
+qint64 CppSQLite3Query::getInt64Field(int index) const
+{
+    checkIndex(index);
+    return sqlite3_column_int64(m_stmt, index);
+}
+
+qint64 CppSQLite3Query::getInt64Field(std::string_view name) const
+{
+    return getInt64Field(fieldIndex(name));
 }
 
 double CppSQLite3Query::getFloatField(int index, double nullValue) const
@@ -384,21 +423,40 @@ void CppSQLite3Statement::finalize()
 
 // ---- CppSQLite3DB -------------------------------------------------------------------------
 
+// The wait for a locked file: how long it may last, and the notice given once per wait.
+struct CppSQLite3DB::BusyWait
+{
+    std::chrono::milliseconds timeout;
+    std::function<void()> stillWaiting;
+    std::chrono::milliseconds noticeAfter;
+    std::chrono::steady_clock::time_point started;
+    bool noticed = false;
+};
+
+CppSQLite3DB::CppSQLite3DB() = default;
+
 CppSQLite3DB::~CppSQLite3DB()
 {
     close();
 }
 
-void CppSQLite3DB::open(const QString &path)
+void CppSQLite3DB::open(const QString &path, Access access)
+{
+    open(QFile::encodeName(path), access);
+}
+
+void CppSQLite3DB::open(const QByteArray &nativePath, Access access)
 {
     close();
     // An absolute path is never taken for a "file:" URI, so the name opens exactly that file.
-    const QByteArray utf8 = QFileInfo(path).absoluteFilePath().toUtf8();
+    QByteArray absolute = nativePath;
+    if (!absolute.startsWith('/'))
+        absolute = QFile::encodeName(QDir::currentPath()) + '/' + nativePath;
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX; // used from one thread only
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(utf8.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                       SQLITE_OPEN_NOMUTEX, // used from one thread only
-                                   nullptr);
+    const int rc = sqlite3_open_v2(absolute.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
@@ -408,11 +466,86 @@ void CppSQLite3DB::open(const QString &path)
     m_db = db;
 }
 
+void CppSQLite3DB::copyIntoMemory()
+{
+    sqlite3 *file = checkedDb();
+    sqlite3 *memory = nullptr;
+    int rc =
+        sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(memory, "main", file, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(memory);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? sqlite3_errcode(memory) : rc;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const CppSQLite3Exception error(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+        sqlite3_close(memory);
+        throw error;
+    }
+    close();
+    m_db = memory;
+}
+
 void CppSQLite3DB::close()
 {
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_busyWait.reset();
+}
+
+bool CppSQLite3DB::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+void CppSQLite3DB::setBusyWait(int timeoutMs, std::function<void()> stillWaiting, int noticeAfterMs)
+{
+    sqlite3 *db = checkedDb();
+    m_busyWait = std::make_unique<BusyWait>(BusyWait{std::chrono::milliseconds(timeoutMs),
+                                                     std::move(stillWaiting),
+                                                     std::chrono::milliseconds(noticeAfterMs),
+                                                     {}});
+    sqlite3_busy_handler(db, &CppSQLite3DB::onBusy, m_busyWait.get());
+}
+
+// Attempt 0 starts a wait. Returning 0 gives up: the statement then fails with SQLITE_BUSY.
+int CppSQLite3DB::onBusy(void *data, int attempt)
+{
+    auto &wait = *static_cast<BusyWait *>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) {
+        wait.started = now;
+        wait.noticed = false;
+    }
+    const auto waited = now - wait.started;
+    if (waited >= wait.timeout)
+        return 0;
+    if (!wait.noticed && waited >= wait.noticeAfter && wait.stillWaiting) {
+        wait.noticed = true;
+        wait.stillWaiting();
+    }
+    sqlite3_sleep(20);
+    return 1;
+}
+
+void CppSQLite3DB::noteLeftOutRow(const QString &message)
+{
+    if (!m_leftOutSeen.contains(message)) {
+        m_leftOutSeen.insert(message);
+        m_leftOutRows << message;
+    }
+}
+
+QStringList CppSQLite3DB::takeLeftOutRows()
+{
+    m_leftOutSeen.clear();
+    return std::exchange(m_leftOutRows, {});
 }
 
 bool CppSQLite3DB::isReadOnly() const

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,8 +68,16 @@ class CppSQLite3Query
     }
     bool fieldIsNull(int index) const;
 
+    // A 32-bit read of a value beyond 32 bits gives 0 and marks the row (see rowInRange), so
+    // that a reader leaves the row out instead of folding the value onto another.
     int getIntField(int index, int nullValue = 0) const;
     int getIntField(std::string_view name, int nullValue = 0) const;
+    qint64 getInt64Field(int index) const;
+    qint64 getInt64Field(std::string_view name) const;
+    // False once an integer read from the current row did not fit 32 bits; the column it was
+    // read from is outOfRangeColumn(). Stepping to the next row clears it.
+    bool rowInRange() const { return m_outOfRangeColumn < 0; }
+    int outOfRangeColumn() const { return m_outOfRangeColumn; }
     double getFloatField(int index, double nullValue = 0.0) const;
     double getFloatField(std::string_view name, double nullValue = 0.0) const;
     QString getStringField(int index, const QString &nullValue = QString()) const;
@@ -98,6 +110,7 @@ class CppSQLite3Query
     mutable NameMap m_names; // filled on the first by-name read
     mutable std::vector<ResolvedName> m_resolved;
     mutable size_t m_nextResolved = 0;
+    mutable int m_outOfRangeColumn = -1;
 };
 
 // A compiled statement with `?` parameters numbered from 1, bound as text, integer or double.
@@ -138,14 +151,20 @@ class CppSQLite3DB
 {
   public:
     static constexpr int kBusyTimeoutMs = 60000;
+    enum class Access { ReadWrite, ReadOnly };
 
-    CppSQLite3DB() = default;
+    CppSQLite3DB();
     CppSQLite3DB(const CppSQLite3DB &) = delete;
     CppSQLite3DB &operator=(const CppSQLite3DB &) = delete;
     ~CppSQLite3DB();
 
-    // Opens (creating when missing) the file of exactly this name for reading and writing.
-    void open(const QString &path);
+    // Opens the file of exactly this name: for reading and writing, creating it when missing,
+    // or read-only, never creating or changing it.
+    void open(const QString &path, Access access = Access::ReadWrite);
+    // The same with the name's bytes as the file system has them, which need not be UTF-8.
+    void open(const QByteArray &nativePath, Access access);
+    // Replaces the open file by a copy of it in memory; writes then go to the copy only.
+    void copyIntoMemory();
     void close();
     bool isOpen() const { return m_db != nullptr; }
     // Whether the open file takes no change: the engine could open it for reading only, or its
@@ -154,6 +173,17 @@ class CppSQLite3DB
     // Writes a consistent copy of the open database to a new file `target` with SQLite's online
     // backup, all pages in one step; a failure removes what was written and throws.
     void backupTo(const QString &target);
+    bool inTransaction() const;
+
+    // While another connection holds the file locked, waits up to `timeoutMs`, calling
+    // `stillWaiting` once when a wait has lasted `noticeAfterMs`. Replaces the busy timeout.
+    void setBusyWait(int timeoutMs, std::function<void()> stillWaiting, int noticeAfterMs);
+
+    // Rows that readers left out as data errors ("DAILYINPUT row 7: ..."), each once, in the
+    // order met; taking them empties the list.
+    void noteLeftOutRow(const QString &message);
+    QStringList takeLeftOutRows();
+    bool hasLeftOutRows() const { return !m_leftOutRows.isEmpty(); }
 
     bool tableExists(const QString &table);
     int execDML(const QString &sql);
@@ -163,8 +193,14 @@ class CppSQLite3DB
     int execScalar(const QString &sql);
 
   private:
+    struct BusyWait;
+
     sqlite3 *checkedDb() const;
     sqlite3_stmt *compile(const QString &sql);
+    static int onBusy(void *wait, int attempt);
 
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<BusyWait> m_busyWait;
+    QStringList m_leftOutRows;
+    QSet<QString> m_leftOutSeen;
 };

@@ -9,7 +9,8 @@ void CurrencyMap::Load()
     for (CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM CURRENCIES"));
          !q.eof(); q.nextRow()) {
         CCurrency currency = ReadCurrencyRow(q);
-        m_currencies[currency.ID] = std::move(currency);
+        if (RowInRange(q, QStringLiteral("CURRENCIES")))
+            m_currencies[currency.ID] = std::move(currency);
     }
 }
 

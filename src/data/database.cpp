@@ -1,5 +1,9 @@
 #include "data/database.h"
 
+#include <limits>
+
+#include "data/transaction.h"
+
 CppSQLite3DB &SharedDb()
 {
     static CppSQLite3DB db;
@@ -13,5 +17,34 @@ int NextTableId(const QString &table)
 
 int NextTableId(CppSQLite3DB &db, const QString &table)
 {
-    return db.execScalar(QStringLiteral("SELECT MAX(ID) FROM ") + table) + 1;
+    const qint64 highest =
+        db.execQuery(QStringLiteral("SELECT MAX(ID) FROM ") + table).getInt64Field(0);
+    if (highest >= std::numeric_limits<int>::max() || highest < std::numeric_limits<int>::min())
+        throw CppSQLite3Exception(CppSQLite3Exception::kLayerError,
+                                  QStringLiteral("no identifier is left in %1").arg(table));
+    return int(highest) + 1;
+}
+
+int InsertWithNextId(const QString &table, const std::function<void(int id)> &insert)
+{
+    WriteTransaction transaction;
+    const int id = NextTableId(table);
+    insert(id);
+    transaction.commit();
+    return id;
+}
+
+bool RowInRange(const CppSQLite3Query &row, const QString &table, CppSQLite3DB &db)
+{
+    if (row.rowInRange())
+        return true;
+    const QString column = row.fieldName(row.outOfRangeColumn());
+    const QString what = column.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("identifier")
+                             : column;
+    db.noteLeftOutRow(QStringLiteral("%1 row %2: %3 out of range")
+                          .arg(table)
+                          .arg(row.getInt64Field("ID"))
+                          .arg(what));
+    return false;
 }

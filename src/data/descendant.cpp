@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "data/branchwalk.h"
 #include "data/database.h"
 
 bool IsDescendant(const QString &table, int candidate, int item, const QString &link)
@@ -12,8 +13,11 @@ bool IsDescendant(const QString &table, int candidate, int item, const QString &
     std::unordered_map<int, int> parentOf;
     CppSQLite3Query query =
         SharedDb().execQuery(QStringLiteral("SELECT ID, %1 FROM %2").arg(link, table));
-    for (; !query.eof(); query.nextRow())
-        parentOf.try_emplace(query.getIntField(0), query.getIntField(1));
+    for (; !query.eof(); query.nextRow()) {
+        const HierarchyLink row{query.getIntField(0), query.getIntField(1)};
+        if (RowInRange(query, table))
+            parentOf.try_emplace(row.id, row.parent);
+    }
     query.finalize();
 
     std::unordered_set<int> met{candidate};

@@ -14,12 +14,8 @@ struct searchitem
 // Entries sorted by identifier, searched by binary search.
 using LookupList = std::vector<searchitem>;
 
-// One entry per row of `table` with its DESCRIPTION.
+// One entry per row of `table` with its DESCRIPTION; a row with an integer out of range is
+// left out as a data error. The full paths of a hierarchy are a PathList (data/pathlist.h).
 LookupList LoadLookupList(const QString &table);
-// One entry per row of `queryText` (default: every row of `table`) with its full path: the
-// `nameColumn` texts from the top level down, joined by "\". A parent outside the rows ends the
-// path, and so does a parent met a second time on the way up.
-LookupList LoadPathList(const QString &table, const QString &nameColumn,
-                        const QString &queryText = QString());
 // The entry's text; empty when no entry has `id`.
 QString FindLookupText(const LookupList &list, int id);

@@ -1,5 +1,6 @@
 #include "data/rowsearch.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -47,4 +48,15 @@ bool RowSearch::matches(const QStringList &cells) const
             return true;
     }
     return false;
+}
+
+TextSearchState NextTextSearchState(const TextSearchState &state, const QString &search,
+                                    const QString &piece)
+{
+    if (state.found)
+        return state;
+    const QString text = state.tail + piece;
+    if (TextContains(text, search))
+        return {true, QString()};
+    return {false, text.right(std::max<qsizetype>(search.size() - 1, 0))};
 }

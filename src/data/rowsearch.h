@@ -34,3 +34,12 @@ class RowSearch
     QString m_excludedColumns;
     std::bitset<kPreparedColumns> m_excluded;
 };
+// TextContains worked out while a text is built piece by piece (a path from its names): whether
+// the search was found, and the end of the text that a later piece could complete it with.
+struct TextSearchState
+{
+    bool found = false;
+    QString tail;
+};
+TextSearchState NextTextSearchState(const TextSearchState &state, const QString &search,
+                                    const QString &piece);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/database.h"
+#include "data/transaction.h"
 
 namespace Schema {
 namespace {
@@ -97,28 +98,51 @@ QString createStatement(const Table &table)
 
 } // namespace Schema
 
-void EnsureSchema()
-{
-    EnsureSchema(SharedDb());
-}
+namespace {
 
-void EnsureSchema(CppSQLite3DB &db)
+// What brings the file up to the declared tables, in upgrade order: a creation per missing
+// table, an ALTER per missing declared column.
+QStringList upgradeStatements(CppSQLite3DB &db)
 {
+    QStringList statements;
     for (const Schema::Table &table : Schema::tables()) {
         const QString name = QString::fromLatin1(table.name);
         if (!db.tableExists(name)) {
-            db.execDML(Schema::createStatement(table));
+            statements << Schema::createStatement(table);
             continue;
         }
         const QStringList present = Schema::existingColumns(db, name);
         for (const Schema::Column &column : table.columns) {
             const QString columnName = QString::fromLatin1(column.name);
-            if (present.contains(columnName.toUpper()))
-                continue;
-            db.execDML(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                           .arg(name, columnName, Schema::columnTypeText(column.type)));
+            if (!present.contains(columnName.toUpper()))
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                  .arg(name, columnName, Schema::columnTypeText(column.type));
         }
     }
+    return statements;
+}
+
+} // namespace
+
+bool SchemaIsCurrent(CppSQLite3DB &db)
+{
+    return upgradeStatements(db).isEmpty();
+}
+
+void EnsureSchema()
+{
+    EnsureSchema(SharedDb());
+}
+
+// A current file is only read, so one without write permission still opens.
+void EnsureSchema(CppSQLite3DB &db)
+{
+    if (SchemaIsCurrent(db))
+        return;
+    WriteTransaction transaction(db);
+    for (const QString &statement : upgradeStatements(db))
+        db.execDML(statement);
+    transaction.commit();
 }
 
 bool IsForeignDataFile(CppSQLite3DB &db)

@@ -43,7 +43,11 @@ QString createStatement(const Table &table);
 // DAILYINPUT, so the upgrade would add every table to it.
 bool IsForeignDataFile(CppSQLite3DB &db);
 
-// Creates the missing tables and adds the missing declared columns; leaves anything else alone.
-// Throws CppSQLite3Exception on the first failing statement.
+// True when the file has every declared table and column.
+bool SchemaIsCurrent(CppSQLite3DB &db);
+
+// Creates the missing tables and adds the missing declared columns, all in one transaction;
+// leaves anything else alone. Throws CppSQLite3Exception on the first failing statement, and
+// then the file stays as it was.
 void EnsureSchema();
 void EnsureSchema(CppSQLite3DB &db);

@@ -23,8 +23,10 @@ std::vector<Citemkey> LoadShortcutKeys(const QString &table)
     const int keyColumn = query.fieldIndex("SHORTCUT1");
     const int modifiersColumn = query.fieldIndex("SHORTCUT2");
     for (; !query.eof(); query.nextRow()) {
-        keys.push_back({query.getIntField(idColumn), quint16(query.getIntField(modifiersColumn)),
-                        quint16(query.getIntField(keyColumn))});
+        const Citemkey key{query.getIntField(idColumn), quint16(query.getIntField(modifiersColumn)),
+                           quint16(query.getIntField(keyColumn))};
+        if (RowInRange(query, table))
+            keys.push_back(key);
     }
     // The engine orders the stored numbers; cut to 16 bits (a negative or an oversized value)
     // they may fall out of that order, and the binary search needs it.

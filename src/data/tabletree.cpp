@@ -51,7 +51,10 @@ std::vector<TreeNode> LoadTableTreeNodes(const TableTreeSource &source)
         node.open = parents.count(node.id) != 0;
         if (source.pictureProvider)
             node.picture = source.pictureProvider->itemPicture(node.open, query);
-        links.push_back({node.id, query.getIntField(parentColumn)});
+        const int parent = query.getIntField(parentColumn);
+        if (!RowInRange(query, source.table))
+            continue;
+        links.push_back({node.id, parent});
         flat.push_back(std::move(node));
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+
+#include "data/nestedtree.h"
 
 // One entry of a tree loaded from a hierarchical table, ready for a tree widget.
 struct TreeNode
@@ -11,5 +11,5 @@ struct TreeNode
     QString text;
     int picture = 0;
     bool open = false;
-    std::vector<TreeNode> children;
+    ChildList<TreeNode> children;
 };

@@ -4,14 +4,13 @@
 
 #include "data/treeobj.h"
 
-// One row of ACCOUNTS with its full path ("Assets\Banks\Checking"), and the picture of an
-// account in trees. Copies are by value.
+// One row of ACCOUNTS, and the picture of an account in trees. Copies are by value. The full
+// path ("Assets\Banks\Checking") is the accounts' path list's (AccountTable::path).
 class CAccount : public CTreeObj
 {
   public:
     int ACCTYPE = 0;
     int ID_CUR = 0;
-    QString fullPath;
 
     // The picture of an account of this type that has no children; `otherPicture` for
     // Calculated and any unknown type.

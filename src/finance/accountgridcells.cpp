@@ -20,7 +20,10 @@ QList<QStringList> AccountGridCells::loadRows() const
 {
     QList<QStringList> rows;
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM ACCOUNTS"));
-    for (; !query.eof(); query.nextRow())
-        rows << cells(ReadAccountRow(query, {}));
+    for (; !query.eof(); query.nextRow()) {
+        const CAccount account = ReadAccountRow(query);
+        if (RowInRange(query, QStringLiteral("ACCOUNTS")))
+            rows << cells(account);
+    }
     return rows;
 }

@@ -16,20 +16,22 @@ void readStoredFields(const CppSQLite3Query &row, CAccount &account)
 
 int InsertAccount(CAccount &account)
 {
-    account.ID = NextTableId(QStringLiteral("ACCOUNTS"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO ACCOUNTS (PARENT,ID,ACCTYPE,DESCRIPTION,SHORTCUT1,SHORTCUT2,"
-                       "ID_CUR,OBSERVATIONS) VALUES (%1,%2,%3,?,%4,%5,%6,?)")
-            .arg(account.PARENT)
-            .arg(account.ID)
-            .arg(account.ACCTYPE)
-            .arg(account.SHORTCUT1)
-            .arg(account.SHORTCUT2)
-            .arg(account.ID_CUR));
-    statement.bind(1, account.DESCRIPTION);
-    statement.bind(2, account.OBSERVATIONS);
-    statement.execDML();
-    return account.ID;
+    return InsertWithNextId(QStringLiteral("ACCOUNTS"), [&account](int id) {
+        account.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral(
+                "INSERT INTO ACCOUNTS (PARENT,ID,ACCTYPE,DESCRIPTION,SHORTCUT1,SHORTCUT2,"
+                "ID_CUR,OBSERVATIONS) VALUES (%1,%2,%3,?,%4,%5,%6,?)")
+                .arg(account.PARENT)
+                .arg(account.ID)
+                .arg(account.ACCTYPE)
+                .arg(account.SHORTCUT1)
+                .arg(account.SHORTCUT2)
+                .arg(account.ID_CUR));
+        statement.bind(1, account.DESCRIPTION);
+        statement.bind(2, account.OBSERVATIONS);
+        statement.execDML();
+    });
 }
 
 void UpdateAccount(const CAccount &account)
@@ -60,6 +62,11 @@ void ReadAccount(CAccount &account)
         return;
     }
     readStoredFields(query, account);
+    if (!RowInRange(query, QStringLiteral("ACCOUNTS"))) {
+        const int id = account.ID;
+        account = CAccount();
+        account.ID = id;
+    }
 }
 
 void DeleteAccount(int id)
@@ -73,16 +80,15 @@ int AccountCurrencyId(int id)
         QStringLiteral("SELECT ID_CUR FROM ACCOUNTS WHERE ID = %1").arg(id));
 }
 
-CAccount ReadAccountRow(const CppSQLite3Query &row, const LookupList &paths)
+CAccount ReadAccountRow(const CppSQLite3Query &row)
 {
     CAccount account;
     account.ID = row.getIntField("ID");
     readStoredFields(row, account);
-    account.fullPath = FindLookupText(paths, account.ID);
     return account;
 }
 
-LookupList LoadAccountPaths()
+PathList LoadAccountPaths()
 {
     return LoadPathList(QStringLiteral("ACCOUNTS"), QStringLiteral("DESCRIPTION"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "finance/account.h"
 
 class CppSQLite3Query;
@@ -18,7 +18,8 @@ void ReadAccount(CAccount &account);
 void DeleteAccount(int id);
 // The account's ID_CUR as stored; 0 for NULL or when no row has that ID.
 int AccountCurrencyId(int id);
-// The cursor's current row, its full path taken from `paths` (empty when it has none).
-CAccount ReadAccountRow(const CppSQLite3Query &row, const LookupList &paths);
-// The path list of every account, for ReadAccountRow and the cells of daily inputs.
-LookupList LoadAccountPaths();
+// The cursor's current row. Its full path is in the accounts' path list (LoadAccountPaths):
+// the paths of a deep chain of accounts, made for every account, would not fit in memory.
+CAccount ReadAccountRow(const CppSQLite3Query &row);
+// The path list of every account, for the account table and the cells of daily inputs.
+PathList LoadAccountPaths();

@@ -16,11 +16,12 @@ CAccount missingAccount()
 
 void AccountTable::Load()
 {
-    const LookupList paths = LoadAccountPaths();
+    m_paths = LoadAccountPaths();
     for (CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM ACCOUNTS"));
          !q.eof(); q.nextRow()) {
-        CAccount account = ReadAccountRow(q, paths);
-        m_accounts[account.ID] = std::move(account);
+        CAccount account = ReadAccountRow(q);
+        if (RowInRange(q, QStringLiteral("ACCOUNTS")))
+            m_accounts[account.ID] = std::move(account);
     }
 }
 

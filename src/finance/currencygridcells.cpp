@@ -27,7 +27,10 @@ QList<QStringList> CurrencyGridCells::loadRows() const
 {
     QList<QStringList> rows;
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM CURRENCIES"));
-    for (; !query.eof(); query.nextRow())
-        rows << cells(ReadCurrencyRow(query));
+    for (; !query.eof(); query.nextRow()) {
+        const CCurrency currency = ReadCurrencyRow(query);
+        if (RowInRange(query, QStringLiteral("CURRENCIES")))
+            rows << cells(currency);
+    }
     return rows;
 }

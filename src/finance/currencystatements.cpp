@@ -20,16 +20,17 @@ void bindValues(CppSQLite3Statement &statement, const CCurrency &currency)
 
 int InsertCurrency(CCurrency &currency)
 {
-    currency.ID = NextTableId(QStringLiteral("CURRENCIES"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO CURRENCIES (ID,CURTYPE,PREFIX,DESCRIPTION,REFERENCE,VALUE,"
-                       "OBSERVATIONS) VALUES (%1,%2,?1,?2,%3,?3,?4)")
-            .arg(currency.ID)
-            .arg(currency.CURTYPE)
-            .arg(currency.REFERENCE));
-    bindValues(statement, currency);
-    statement.execDML();
-    return currency.ID;
+    return InsertWithNextId(QStringLiteral("CURRENCIES"), [&currency](int id) {
+        currency.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral("INSERT INTO CURRENCIES (ID,CURTYPE,PREFIX,DESCRIPTION,REFERENCE,VALUE,"
+                           "OBSERVATIONS) VALUES (%1,%2,?1,?2,%3,?3,?4)")
+                .arg(currency.ID)
+                .arg(currency.CURTYPE)
+                .arg(currency.REFERENCE));
+        bindValues(statement, currency);
+        statement.execDML();
+    });
 }
 
 void UpdateCurrency(const CCurrency &currency)
@@ -49,6 +50,8 @@ CCurrency ReadCurrency(int id)
     const CppSQLite3Query query =
         SharedDb().execQuery(QStringLiteral("SELECT * FROM CURRENCIES WHERE ID = %1").arg(id));
     CCurrency currency = query.eof() ? CCurrency() : ReadCurrencyRow(query);
+    if (!query.eof() && !RowInRange(query, QStringLiteral("CURRENCIES")))
+        currency = CCurrency();
     currency.ID = id;
     return currency;
 }

@@ -65,7 +65,7 @@ QString DailyInputCells::toText(const DailyInputRecord &record) const
 
 QString DailyInputCells::pathOf(int accountId) const
 {
-    return m_accounts.account(accountId).fullPath;
+    return m_accounts.path(accountId);
 }
 
 QString DailyInputCells::kindText(int kind) const

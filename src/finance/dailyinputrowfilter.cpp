@@ -31,15 +31,10 @@ DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
       m_toBound(dayStartText(filter.to)), m_search(filter.searchText),
       m_searchMatcher(filter.searchText, Qt::CaseInsensitive)
 {
-    const auto judge = [&](const QString &text) {
-        CellVerdict verdict;
-        verdict.matchesAccount = m_filtersAccount && PathMatches(text, filter.accountPath);
-        verdict.containsSearch = TextContains(text, m_search);
-        return verdict;
-    };
-    for (const auto &[id, account] : cells.accounts().accounts())
-        m_accounts[id] = {judge(account.fullPath), account.ID_CUR};
-    m_missingAccount = {judge(QString()), 0};
+    judgeAccounts(cells.accounts(), filter.accountPath);
+    m_missingAccount = {{m_filtersAccount && PathMatches(QString(), filter.accountPath),
+                         TextContains(QString(), m_search)},
+                        0};
     // A kind names no account, so it never matches the account filter.
     for (int kind = 0; kind < kSingleOperationKinds; ++kind)
         m_kinds.push_back({false, TextContains(cells.kindText(kind), m_search)});
@@ -50,6 +45,29 @@ DailyInputRowFilter::DailyInputRowFilter(const DailyInputFilter &filter,
     if (!m_search.isEmpty())
         m_amountSearch.emplace(m_search.toUpper(), cells.decimalSeparator(),
                                cells.thousandsSeparator());
+}
+
+// Every account's path judged in one pass down the hierarchy, without making the paths' texts:
+// the paths of a deep chain of accounts add up to the square of its depth.
+void DailyInputRowFilter::judgeAccounts(const AccountTable &accounts, const QString &accountPath)
+{
+    const PathList &paths = accounts.paths();
+    std::vector<bool> matches;
+    if (m_filtersAccount)
+        matches = paths.matchesPath(accountPath);
+    std::vector<TextSearchState> searches;
+    if (!m_search.isEmpty())
+        searches = paths.fold(TextSearchState(), [this](const TextSearchState &above,
+                                                        const QString &name, bool first) {
+            return NextTextSearchState(above, m_search, first ? name : u'\\' + name);
+        });
+    for (std::size_t row = 0; row < paths.size(); ++row) {
+        CellVerdict verdict;
+        verdict.matchesAccount = m_filtersAccount && matches[row];
+        verdict.containsSearch = m_search.isEmpty() || searches[row].found;
+        const int id = paths.idAt(row);
+        m_accounts.try_emplace(id, AccountVerdict{verdict, accounts.account(id).ID_CUR});
+    }
 }
 
 const DailyInputRowFilter::AccountVerdict &DailyInputRowFilter::account(int id) const

@@ -35,7 +35,7 @@ class DailyInputRowFilter
         int currency = 0;
     };
 
-    CellVerdict judgeCell(const QString &text) const;
+    void judgeAccounts(const AccountTable &accounts, const QString &accountPath);
     const AccountVerdict &account(int id) const;
     const CellVerdict &toCell(const DailyInputRecord &record) const;
     bool passesAccount(const DailyInputRecord &record) const;

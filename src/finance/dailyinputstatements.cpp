@@ -25,9 +25,10 @@ void bindValues(CppSQLite3Statement &statement, const DailyInputRecord &record)
 
 int InsertDailyInput(DailyInputRecord &record)
 {
-    record.ID = NextTableId(QStringLiteral("DAILYINPUT"));
-    DailyInputInsert().insert(record);
-    return record.ID;
+    return InsertWithNextId(QStringLiteral("DAILYINPUT"), [&record](int id) {
+        record.ID = id;
+        DailyInputInsert().insert(record);
+    });
 }
 
 DailyInputInsert::DailyInputInsert()
@@ -61,6 +62,8 @@ void ReadDailyInput(int id, DailyInputRecord &record)
         SharedDb().execQuery(QStringLiteral("SELECT * FROM DAILYINPUT WHERE ID = %1").arg(id));
     const int keptId = record.ID;
     record = query.eof() ? DailyInputRecord() : DailyInputRowReader(query).read();
+    if (!query.eof() && !RowInRange(query, QStringLiteral("DAILYINPUT")))
+        record = DailyInputRecord();
     record.ID = keptId;
 }
 

@@ -26,7 +26,10 @@ void DailyInputTable::Load(const Progress &progress)
     CppSQLite3Query query = SharedDb().execQuery(QStringLiteral("SELECT * FROM DAILYINPUT"));
     const DailyInputRowReader reader(query);
     for (; !query.eof(); query.nextRow()) {
-        m_records.push_back(reader.read());
+        DailyInputRecord record = reader.read();
+        if (!RowInRange(query, QStringLiteral("DAILYINPUT")))
+            continue;
+        m_records.push_back(std::move(record));
         if (progress && m_records.size() % kProgressStep == 0)
             progress(qint64(m_records.size()));
     }

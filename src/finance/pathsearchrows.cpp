@@ -1,14 +1,14 @@
 #include "finance/pathsearchrows.h"
 
 #include "data/database.h"
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 
 namespace {
 
 QList<QStringList> rowsWithPaths(const QString &table, const QString &where)
 {
     const QString select = QStringLiteral("SELECT * FROM ") + table + where;
-    const LookupList paths =
+    const PathList paths =
         LoadPathList(table, QStringLiteral("DESCRIPTION"), select + QStringLiteral(" ORDER BY ID"));
     QList<QStringList> rows;
     CppSQLite3Query query = SharedDb().execQuery(select);
@@ -16,8 +16,9 @@ QList<QStringList> rowsWithPaths(const QString &table, const QString &where)
     const int nameColumn = query.fieldIndex("DESCRIPTION");
     for (; !query.eof(); query.nextRow()) {
         const int id = query.getIntField(idColumn);
-        rows << QStringList{QString::number(id), query.getStringField(nameColumn),
-                            FindLookupText(paths, id)};
+        const QString name = query.getStringField(nameColumn);
+        if (RowInRange(query, table))
+            rows << QStringList{QString::number(id), name, paths.text(id)};
     }
     return rows;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+
+#include "data/nestedtree.h"
 
 // One item of the statistics tree as the page shows it.
 struct StatsNode
@@ -14,5 +14,5 @@ struct StatsNode
     int account = 0;
     int picture = 0;
     bool expanded = false;
-    std::vector<StatsNode> children;
+    ChildList<StatsNode> children;
 };

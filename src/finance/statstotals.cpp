@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_set>
 
+#include "data/branchwalk.h"
 #include "data/currencymap.h"
 #include "data/pathmatch.h"
 #include "finance/accounttable.h"
@@ -65,19 +65,22 @@ void StatsTotals::count(const DailyInputRecord &record, int filterAccount)
     post(slotOf(kWhole), period, EffectOnAccount(record, totalAccount, fromFacts, toFacts));
 }
 
-// By the path, as the Data view's account filter admits the rows; known once per account.
+// By the path, as the Data view's account filter admits the rows: every account's path judged
+// in one pass when the filter account changes, then known once per account.
 bool StatsTotals::countsAsFilter(int slot, int filterAccount)
 {
+    const PathList &paths = m_accounts.paths();
     if (filterAccount != m_filterAccount) {
         m_filterAccount = filterAccount;
-        m_filterPath = m_accounts.account(filterAccount).fullPath;
+        m_filterMatches = paths.matchesPath(m_accounts.path(filterAccount));
         for (Slot &each : m_slots)
             each.countsAsFilter = -1;
     }
     Slot &target = m_slots[size_t(slot)];
-    if (target.countsAsFilter < 0)
-        target.countsAsFilter =
-            PathMatches(m_accounts.account(target.account).fullPath, m_filterPath) ? 1 : 0;
+    if (target.countsAsFilter < 0) {
+        const std::optional<std::size_t> row = paths.rowOf(target.account);
+        target.countsAsFilter = row && m_filterMatches[*row] ? 1 : 0;
+    }
     return target.countsAsFilter == 1;
 }
 
@@ -108,25 +111,30 @@ int StatsTotals::slotOf(int account)
     return found != m_slotOfAccount.end() ? found->second : addSlot(account);
 }
 
-// Registers the slot before its ancestors, so a loop of parents finds it and ends.
+// Gives the account and each ancestor that has none yet a slot, walking up until the top or a
+// slot met before; the new slots are consecutive, so coming back onto one of them closes a loop.
 int StatsTotals::addSlot(int account)
 {
-    const int slot = int(m_slots.size());
-    m_slots.push_back({account, FactsOfAccount(account, m_accounts, m_currencies), {}, {}});
-    m_slotOfAccount.emplace(account, slot);
-    if (account == kWhole)
-        return slot;
-
-    std::vector<int> ancestorIds;
-    std::unordered_set<int> met{account};
-    for (int parent = m_accounts.account(account).PARENT; parent != 0 && met.insert(parent).second;
-         parent = m_accounts.account(parent).PARENT)
-        ancestorIds.push_back(parent);
-    std::vector<int> ancestors;
-    for (int id : ancestorIds)
-        ancestors.push_back(slotOf(id));
-    m_slots[size_t(slot)].ancestors = std::move(ancestors);
-    return slot;
+    const int first = int(m_slots.size());
+    for (int at = account;;) {
+        const int slot = int(m_slots.size());
+        m_slots.push_back({at, FactsOfAccount(at, m_accounts, m_currencies), -1, false, {}});
+        m_slotOfAccount.emplace(at, slot);
+        const int parent = at == kWhole ? 0 : m_accounts.account(at).PARENT;
+        if (parent == 0)
+            break;
+        const auto known = m_slotOfAccount.find(parent);
+        if (known == m_slotOfAccount.end()) {
+            m_slots[size_t(slot)].up = slot + 1;
+            at = parent;
+            continue;
+        }
+        m_slots[size_t(slot)].up = known->second;
+        for (int onLoop = known->second; onLoop >= first && onLoop <= slot; ++onLoop)
+            m_slots[size_t(onLoop)].onLoop = true;
+        break;
+    }
+    return first;
 }
 
 int StatsTotals::periodOf(const DailyInputRecord &record)
@@ -166,10 +174,11 @@ void StatsTotals::post(int slot, int period, double amount)
 {
     if (!passesSignFilter(amount))
         return;
-    Slot &target = m_slots[size_t(slot)];
-    add(target, period, amount);
-    for (int ancestor : target.ancestors)
-        add(m_slots[size_t(ancestor)], period, amount);
+    WalkUp(
+        size_t(slot),
+        [this](size_t at) { return m_slots[at].up < 0 ? kNoRow : size_t(m_slots[at].up); },
+        [this](size_t at) { return m_slots[at].onLoop; },
+        [&](size_t at) { add(m_slots[at], period, amount); });
 }
 
 void StatsTotals::add(Slot &slot, int period, double amount)

@@ -38,7 +38,8 @@ class StatsTotals
     {
         int account = 0;
         AccountFacts facts;
-        std::vector<int> ancestors;      // slots
+        int up = -1; // the slot of the PARENT; -1 at the top
+        bool onLoop = false;
         std::vector<Cell> cells;         // by period index; 0 is all periods
         signed char countsAsFilter = -1; // for m_filterAccount; -1 not known yet
     };
@@ -60,7 +61,7 @@ class StatsTotals
     std::vector<QString> m_periods; // index 0 is the empty period
     QHash<QString, int> m_periodIndex;
     int m_filterAccount = 0;
-    QString m_filterPath;
+    std::vector<bool> m_filterMatches; // by row of the accounts' path list
     QString m_lastPeriod;
     int m_lastPeriodIndex = 0;
 };

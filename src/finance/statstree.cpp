@@ -84,16 +84,30 @@ class TreeBuilder
 
     StatsNode wholeNode() const { return item(LoadText(kTotalText), kWhole, m_wholeAmount); }
 
-    // Each account once, so parents that loop cannot nest without end.
+    // Each account once, so parents that loop cannot nest without end. Depth first with a
+    // stack of its own: a chain of accounts nests as deep as it is long.
     void addAccounts(StatsNode &parent, const std::vector<Amount> &accounts,
                      const Children &children, std::unordered_set<int> &built,
                      bool withPeriods = true) const
     {
-        for (const Amount &account : accounts) {
+        struct Frame
+        {
+            StatsNode *node;
+            const std::vector<Amount> *accounts;
+            std::size_t next;
+        };
+        std::vector<Frame> stack{{&parent, &accounts, 0}};
+        while (!stack.empty()) {
+            Frame &top = stack.back();
+            if (top.next == top.accounts->size()) {
+                stack.pop_back();
+                continue;
+            }
+            const Amount &account = (*top.accounts)[top.next++];
             if (!built.insert(account.account).second)
                 continue;
-            StatsNode node = item(m_accounts.account(account.account).DESCRIPTION, account.account,
-                                  account.amount);
+            StatsNode &node = top.node->children.emplace_back(item(
+                m_accounts.account(account.account).DESCRIPTION, account.account, account.amount));
             if (withPeriods) {
                 const auto rows = m_periodRows.find(account.account);
                 if (rows != m_periodRows.end()) {
@@ -103,8 +117,7 @@ class TreeBuilder
             }
             const auto below = children.find(account.account);
             if (below != children.end())
-                addAccounts(node, below->second, children, built, withPeriods);
-            parent.children.push_back(std::move(node));
+                stack.push_back({&node, &below->second, 0});
         }
     }
 
@@ -139,14 +152,14 @@ class TreeBuilder
 
 // Folders are open; a leaf shows its account's type, or 33 for other types and for accounts
 // the table does not hold.
-void setPictures(StatsNode &node, const AccountTable &accounts)
+void setPictures(std::vector<StatsNode> &nodes, const AccountTable &accounts)
 {
-    node.expanded = !node.children.empty();
-    node.picture = node.expanded ? CTreeParams::kFolderPicture
-                                 : CAccount::typePicture(accounts.account(node.account).ACCTYPE,
-                                                         kOtherPicture);
-    for (StatsNode &child : node.children)
-        setPictures(child, accounts);
+    VisitPreOrder(nodes, [&accounts](StatsNode &node, int) {
+        node.expanded = !node.children.empty();
+        node.picture = node.expanded ? CTreeParams::kFolderPicture
+                                     : CAccount::typePicture(accounts.account(node.account).ACCTYPE,
+                                                             kOtherPicture);
+    });
 }
 
 bool groupHasPeriods(int group)
@@ -167,7 +180,6 @@ std::vector<StatsNode> BuildStatsTree(const std::vector<StatsEntry> &entries,
         top.push_back(builder.accountsThenPeriods());
     else if (options.order == StatisticsOptions::PerAcc)
         top.push_back(builder.periodsThenAccounts());
-    for (StatsNode &node : top)
-        setPictures(node, accounts);
+    setPictures(top, accounts);
     return top;
 }

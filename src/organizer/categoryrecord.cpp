@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/deletebranch.h"
 #include "data/recordreader.h"
+#include "data/transaction.h"
 
 namespace {
 
@@ -19,20 +20,21 @@ CategoryRecord readCategoryRow(const CppSQLite3Query &row)
 
 int InsertCategory(const QString &table, CategoryRecord &category)
 {
-    category.ID = NextTableId(table);
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO %1 (PARENT,ID,DESCRIPTION,SHORTCUT1,SHORTCUT2,OBSERVATIONS,"
-                       "TYPE) VALUES (%2,%3,?,%4,%5,?,%6)")
-            .arg(table)
-            .arg(category.PARENT)
-            .arg(category.ID)
-            .arg(category.SHORTCUT1)
-            .arg(category.SHORTCUT2)
-            .arg(category.TYPE));
-    statement.bind(1, category.DESCRIPTION);
-    statement.bind(2, category.OBSERVATIONS);
-    statement.execDML();
-    return category.ID;
+    return InsertWithNextId(table, [&table, &category](int id) {
+        category.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral("INSERT INTO %1 (PARENT,ID,DESCRIPTION,SHORTCUT1,SHORTCUT2,OBSERVATIONS,"
+                           "TYPE) VALUES (%2,%3,?,%4,%5,?,%6)")
+                .arg(table)
+                .arg(category.PARENT)
+                .arg(category.ID)
+                .arg(category.SHORTCUT1)
+                .arg(category.SHORTCUT2)
+                .arg(category.TYPE));
+        statement.bind(1, category.DESCRIPTION);
+        statement.bind(2, category.OBSERVATIONS);
+        statement.execDML();
+    });
 }
 
 void UpdateCategory(const QString &table, const CategoryRecord &category)
@@ -64,7 +66,9 @@ std::vector<CategoryRecord> ReadCategoriesOfKind(const QString &table, int kind)
 
 void DeleteCategoryTree(const QString &table, int id)
 {
+    WriteTransaction transaction;
     DeleteBranch(table, id);
     SharedDb().execDML(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID = ") +
                        QString::number(id));
+    transaction.commit();
 }

@@ -38,12 +38,14 @@ ContactRecord ReadContactRow(const CppSQLite3Query &row)
 
 std::vector<ContactRecord> ReadAllContacts()
 {
-    return ReadRecords(QStringLiteral("SELECT * FROM CONTACTS"), &ReadContactRow);
+    return ReadRecords(QStringLiteral("CONTACTS"), QStringLiteral("SELECT * FROM CONTACTS"),
+                       &ReadContactRow);
 }
 
 std::vector<ContactRecord> ReadContactNamesBySurname()
 {
     return ReadRecords(
+        QStringLiteral("CONTACTS"),
         QStringLiteral("SELECT ID, NAME, SURNAME FROM CONTACTS ORDER BY SURNAME"),
         +[](const CppSQLite3Query &row) {
             ContactRecord contact;
@@ -56,15 +58,17 @@ std::vector<ContactRecord> ReadContactNamesBySurname()
 
 int InsertContact(ContactRecord &contact)
 {
-    contact.ID = NextTableId(QStringLiteral("CONTACTS"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO CONTACTS (ID,CATEGORY,NAME,SURNAME,PHONE,ADDRESS,OBSERVATIONS,"
-                       "MAILS) VALUES (%1,%2,?,?,?,?,?,?)")
-            .arg(contact.ID)
-            .arg(contact.CATEGORY));
-    bindTexts(statement, contact);
-    statement.execDML();
-    return contact.ID;
+    return InsertWithNextId(QStringLiteral("CONTACTS"), [&contact](int id) {
+        contact.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral(
+                "INSERT INTO CONTACTS (ID,CATEGORY,NAME,SURNAME,PHONE,ADDRESS,OBSERVATIONS,"
+                "MAILS) VALUES (%1,%2,?,?,?,?,?,?)")
+                .arg(contact.ID)
+                .arg(contact.CATEGORY));
+        bindTexts(statement, contact);
+        statement.execDML();
+    });
 }
 
 void UpdateContact(const ContactRecord &contact)

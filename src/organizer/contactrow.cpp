@@ -1,6 +1,6 @@
 #include "organizer/contactrow.h"
 
-QStringList ContactCells(const ContactRecord &contact, const LookupList &categoryPaths)
+QStringList ContactCells(const ContactRecord &contact, const PathList &categoryPaths)
 {
     return {QString::number(contact.ID),
             contact.NAME,

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "organizer/contactrecord.h"
 
 // The columns of the contacts grid.
@@ -12,6 +12,6 @@ enum : int { Id, Name, Surname, Category, Mails, Phones, Addresses, Observations
 }
 
 // A contact's grid cells; the category shows its full path from `categoryPaths`.
-QStringList ContactCells(const ContactRecord &contact, const LookupList &categoryPaths);
+QStringList ContactCells(const ContactRecord &contact, const PathList &categoryPaths);
 // The contact as the task editor's "&Allocated to:" list shows it: surname, a blank, name.
 QString ContactListText(const ContactRecord &contact);

@@ -20,20 +20,22 @@ NoteRecord ReadNoteRow(const CppSQLite3Query &row)
 
 std::vector<NoteRecord> ReadAllNotes()
 {
-    return ReadRecords(QStringLiteral("SELECT * FROM NOTES"), &ReadNoteRow);
+    return ReadRecords(QStringLiteral("NOTES"), QStringLiteral("SELECT * FROM NOTES"),
+                       &ReadNoteRow);
 }
 
 int InsertNote(NoteRecord &note)
 {
-    note.ID = NextTableId(QStringLiteral("NOTES"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO NOTES (ID,CATEGORY,NAME,OBSERVATIONS) VALUES (%1,%2,?,?)")
-            .arg(note.ID)
-            .arg(note.CATEGORY));
-    statement.bind(1, note.NAME);
-    statement.bind(2, note.OBSERVATIONS);
-    statement.execDML();
-    return note.ID;
+    return InsertWithNextId(QStringLiteral("NOTES"), [&note](int id) {
+        note.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral("INSERT INTO NOTES (ID,CATEGORY,NAME,OBSERVATIONS) VALUES (%1,%2,?,?)")
+                .arg(note.ID)
+                .arg(note.CATEGORY));
+        statement.bind(1, note.NAME);
+        statement.bind(2, note.OBSERVATIONS);
+        statement.execDML();
+    });
 }
 
 void UpdateNote(const NoteRecord &note)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "organizer/noterecord.h"
 
 // The columns of the notes grid.
@@ -12,4 +12,4 @@ enum : int { Id, Name, Category, Observations, Count };
 }
 
 // A note's grid cells; the category shows its full path from `categoryPaths`.
-QStringList NoteCells(const NoteRecord &note, const LookupList &categoryPaths);
+QStringList NoteCells(const NoteRecord &note, const PathList &categoryPaths);

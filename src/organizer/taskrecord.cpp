@@ -1,8 +1,8 @@
 #include "organizer/taskrecord.h"
 
 #include "data/database.h"
-#include "data/recordreader.h"
 #include "data/decimalrounding.h"
+#include "data/recordreader.h"
 
 namespace {
 
@@ -45,26 +45,29 @@ TaskRecord ReadTaskRow(const CppSQLite3Query &row)
 
 std::vector<TaskRecord> ReadAllTasks()
 {
-    return ReadRecords(QStringLiteral("SELECT * FROM TASKDATA"), &ReadTaskRow);
+    return ReadRecords(QStringLiteral("TASKDATA"), QStringLiteral("SELECT * FROM TASKDATA"),
+                       &ReadTaskRow);
 }
 
 int InsertTask(TaskRecord &task)
 {
-    task.ID = NextTableId(QStringLiteral("TASKDATA"));
-    CppSQLite3Statement statement = SharedDb().compileStatement(
-        QStringLiteral("INSERT INTO TASKDATA (ID,PARENT,CATEGORY,NAME,START_DATE,FINISH_DATE,PRIO,"
-                       "COMPLETED,ALLOCATEDTO,DIFFICULTY,TYPE,WEIGHT,OBSERVATIONS) "
-                       "VALUES (%1,%2,%3,?1,?2,?3,%4,?4,%5,%6,%7,?5,?6)")
-            .arg(task.ID)
-            .arg(task.PARENT)
-            .arg(task.CATEGORY)
-            .arg(task.PRIO)
-            .arg(task.ALLOCATEDTO)
-            .arg(task.DIFFICULTY)
-            .arg(task.TYPE));
-    bindValues(statement, task);
-    statement.execDML();
-    return task.ID;
+    return InsertWithNextId(QStringLiteral("TASKDATA"), [&task](int id) {
+        task.ID = id;
+        CppSQLite3Statement statement = SharedDb().compileStatement(
+            QStringLiteral(
+                "INSERT INTO TASKDATA (ID,PARENT,CATEGORY,NAME,START_DATE,FINISH_DATE,PRIO,"
+                "COMPLETED,ALLOCATEDTO,DIFFICULTY,TYPE,WEIGHT,OBSERVATIONS) "
+                "VALUES (%1,%2,%3,?1,?2,?3,%4,?4,%5,%6,%7,?5,?6)")
+                .arg(task.ID)
+                .arg(task.PARENT)
+                .arg(task.CATEGORY)
+                .arg(task.PRIO)
+                .arg(task.ALLOCATEDTO)
+                .arg(task.DIFFICULTY)
+                .arg(task.TYPE));
+        bindValues(statement, task);
+        statement.execDML();
+    });
 }
 
 void UpdateTask(const TaskRecord &task)

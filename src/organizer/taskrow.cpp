@@ -4,8 +4,8 @@
 #include "data/datetimetext.h"
 #include "data/formatamount.h"
 
-TaskRow MakeTaskRow(const TaskRecord &task, const LookupList &categoryPaths,
-                    const LookupList &entryPaths, const QDate &today)
+TaskRow MakeTaskRow(const TaskRecord &task, const PathList &categoryPaths,
+                    const PathList &entryPaths, const QDate &today)
 {
     const QString parentPath =
         task.PARENT == 0 ? QString() : FindLookupText(entryPaths, task.PARENT);

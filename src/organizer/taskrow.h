@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "organizer/taskrecord.h"
 
 // The columns of the tasks grid.
@@ -24,5 +24,5 @@ struct TaskRow
 // The category and parent cells show full paths from the two lists; a top-level entry has an
 // empty parent cell. Dates of `today` show their time only. The completion uses the user's
 // separators.
-TaskRow MakeTaskRow(const TaskRecord &task, const LookupList &categoryPaths,
-                    const LookupList &entryPaths, const QDate &today);
+TaskRow MakeTaskRow(const TaskRecord &task, const PathList &categoryPaths,
+                    const PathList &entryPaths, const QDate &today);

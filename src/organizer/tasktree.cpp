@@ -10,7 +10,7 @@ TableTreeSource TaskTreeSource(const CTreeObj *pictures)
     return {kTable, kNameColumn, 0, pictures};
 }
 
-LookupList LoadEntryPaths()
+PathList LoadEntryPaths()
 {
     return LoadPathList(kTable, kNameColumn);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "data/tabletree.h"
 
 class CTreeObj;
@@ -10,4 +10,4 @@ class CTreeObj;
 // Pictured by `pictures` (not owned).
 TableTreeSource TaskTreeSource(const CTreeObj *pictures);
 // Every entry's path: the names from the top level down, joined by "\".
-LookupList LoadEntryPaths();
+PathList LoadEntryPaths();

@@ -5,50 +5,31 @@
 
 #include "shell/navigationicons.h"
 
-namespace {
-
-QTreeWidgetItem *makeItem(const TreeNode &node)
-{
-    auto *item = new QTreeWidgetItem(QStringList{node.text});
-    item->setData(0, kTreeIdRole, node.id);
-    SetTreeItemPicture(item, node.picture);
-    return item;
-}
-
-} // namespace
-
 // The entries are built apart from the tree and handed to it at once: inserting them one by
 // one into a shown tree costs a model update each, several times the whole building at 100,000
-// entries. Depth first with a stack of its own, so deep data does not deepen the call stack.
+// entries. Then they are opened from the top down; a chain of records nests as deep as it is
+// long, so nothing here recurses.
 void FillTreeWidget(QTreeWidget *tree, const std::vector<TreeNode> &nodes)
 {
     tree->clear();
-    QList<QTreeWidgetItem *> topLevel;
-    std::vector<QTreeWidgetItem *> open;
-    struct Pending
-    {
-        const TreeNode *node;
-        QTreeWidgetItem *parent;
-    };
-    std::vector<Pending> pending;
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        pending.push_back({&*it, nullptr});
-    while (!pending.empty()) {
-        const Pending next = pending.back();
-        pending.pop_back();
-        QTreeWidgetItem *item = makeItem(*next.node);
-        if (next.parent)
-            next.parent->addChild(item);
+    QList<QTreeWidgetItem *> top;
+    std::vector<QTreeWidgetItem *> atDepth;
+    std::vector<QTreeWidgetItem *> opened;
+    VisitPreOrder(nodes, [&](const TreeNode &node, int depth) {
+        auto *item = new QTreeWidgetItem(QStringList{node.text});
+        item->setData(0, kTreeIdRole, node.id);
+        SetTreeItemPicture(item, node.picture);
+        if (depth == 0)
+            top << item;
         else
-            topLevel.append(item);
-        if (next.node->open)
-            open.push_back(item);
-        const std::vector<TreeNode> &children = next.node->children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            pending.push_back({&*it, item});
-    }
-    tree->addTopLevelItems(topLevel);
-    for (QTreeWidgetItem *item : open)
+            atDepth[size_t(depth) - 1]->addChild(item);
+        atDepth.resize(size_t(depth));
+        atDepth.push_back(item);
+        if (node.open)
+            opened.push_back(item);
+    });
+    tree->addTopLevelItems(top);
+    for (QTreeWidgetItem *item : opened)
         item->setExpanded(true);
 }
 

@@ -1,11 +1,15 @@
 #include <cstring>
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "data/database.h"
+#include "data/transaction.h"
 #include "testdatafile.h"
 
 class TestConnection : public QObject
@@ -25,6 +29,15 @@ class TestConnection : public QObject
     void namesAreMatchedByTheirText();
     void textThatIsNotUtf8KeepsItsCharacters_data();
     void textThatIsNotUtf8KeepsItsCharacters();
+    void noIdentifierLeftAfterTheLargest_data();
+    void noIdentifierLeftAfterTheLargest();
+    void integersBeyond32BitsMarkTheRow();
+    void readOnlyLeavesTheFileAlone();
+    void busyWaitEndsAndGivesNotice();
+    void busyTimeoutIsSixtySeconds();
+    void readTransactionSeesOneState();
+    void failedWriteLeavesNothing();
+    void nextIdentifierIsTakenUnderTheWriteLock();
     void nonAsciiPathOpensThatFile();
     void nameLikeAUriOpensThatFile();
     void reopenOnSecondFile();
@@ -124,6 +137,7 @@ void TestConnection::nextTableId_data()
     QTest::newRow("empty table") << QList<int>{} << 1;
     QTest::newRow("gaps below the highest") << QList<int>{3, 7, 41} << 42;
     QTest::newRow("negative only") << QList<int>{-5} << -4;
+    QTest::newRow("one below the largest") << QList<int>{2147483646} << 2147483647;
 }
 
 void TestConnection::nextTableId()
@@ -136,6 +150,48 @@ void TestConnection::nextTableId()
         inserts << QStringLiteral("INSERT INTO TASKDATA (ID) VALUES (%1)").arg(id);
     file.exec(inserts);
     QCOMPARE(NextTableId(QStringLiteral("TASKDATA")), next);
+}
+
+void TestConnection::noIdentifierLeftAfterTheLargest_data()
+{
+    QTest::addColumn<qint64>("highest");
+    QTest::newRow("largest 32-bit") << qint64(2147483647);
+    QTest::newRow("beyond 32 bits") << qint64(4294967297);
+}
+
+void TestConnection::noIdentifierLeftAfterTheLargest()
+{
+    QFETCH(qint64, highest);
+    TestDataFile file;
+    file.exec({QStringLiteral("INSERT INTO NOTES (ID) VALUES (%1)").arg(highest)});
+    QCOMPARE(messageOf([] { NextTableId(QStringLiteral("NOTES")); }),
+             QStringLiteral("CPPSQLITE_ERROR[1000]: no identifier is left in NOTES"));
+}
+
+// A 32-bit read of a wider value gives 0 and marks the row, which readers then leave out.
+void TestConnection::integersBeyond32BitsMarkTheRow()
+{
+    TestDataFile file;
+    file.exec({"INSERT INTO ACCOUNTS (ID, PARENT) VALUES (1, 4294967297)",
+               "INSERT INTO ACCOUNTS (ID, PARENT) VALUES (9223372036854775807, 0)",
+               "INSERT INTO ACCOUNTS (ID, PARENT) VALUES (2, -2147483648)"});
+    CppSQLite3Query q = SharedDb().execQuery(QStringLiteral("SELECT * FROM ACCOUNTS ORDER BY ID"));
+    QCOMPARE(q.getIntField("ID"), 1);
+    QCOMPARE(q.getIntField("PARENT"), 0);
+    QCOMPARE(q.getInt64Field("PARENT"), Q_INT64_C(4294967297));
+    QVERIFY(!RowInRange(q, QStringLiteral("ACCOUNTS")));
+    q.nextRow();
+    QVERIFY(q.rowInRange());
+    QCOMPARE(q.getIntField("PARENT"), -2147483647 - 1);
+    QVERIFY(RowInRange(q, QStringLiteral("ACCOUNTS")));
+    q.nextRow();
+    QCOMPARE(q.getIntField("ID"), 0);
+    QVERIFY(!RowInRange(q, QStringLiteral("ACCOUNTS")));
+    QVERIFY(!RowInRange(q, QStringLiteral("ACCOUNTS")));
+    QCOMPARE(SharedDb().takeLeftOutRows(),
+             QStringList({"ACCOUNTS row 1: PARENT out of range",
+                          "ACCOUNTS row 9223372036854775807: identifier out of range"}));
+    QVERIFY(!SharedDb().hasLeftOutRows());
 }
 
 void TestConnection::boundTextRoundTrips_data()
@@ -179,6 +235,9 @@ void TestConnection::textThatIsNotUtf8KeepsItsCharacters_data()
     QTest::addColumn<QString>("storedBytes"); // hex
     QTest::addColumn<QString>("text");
     QTest::newRow("Latin-1 bytes") << "436166E9" << QStringLiteral("Caf\u00E9");
+    QTest::newRow("Windows-1252 euro, quotes and dash")
+        << "8093949621" << QStringLiteral("\u20AC\u201C\u201D\u2013!");
+    QTest::newRow("Windows-1252 undefined byte") << "418D" << QStringLiteral("A\u008D");
     QTest::newRow("UTF-8") << "436166C3A9" << QStringLiteral("Caf\u00E9");
     QTest::newRow("UTF-8 replacement character") << "41EFBFBD" << QStringLiteral("A\uFFFD");
 }
@@ -231,6 +290,120 @@ void TestConnection::reopenOnSecondFile()
     QVERIFY(!db.tableExists(QStringLiteral("FIRST")));
     db.execDML(QStringLiteral("CREATE TABLE SECOND(ID INTEGER)"));
     QVERIFY(db.tableExists(QStringLiteral("SECOND")));
+}
+
+void TestConnection::readOnlyLeavesTheFileAlone()
+{
+    TestDataFile file;
+    file.exec({"INSERT INTO NOTES (ID, NAME) VALUES (1, 'kept')"});
+    SharedDb().close();
+    QFile original(file.path());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    CppSQLite3DB db;
+    db.open(file.path(), CppSQLite3DB::Access::ReadOnly);
+    QCOMPARE(db.execQuery(QStringLiteral("SELECT NAME FROM NOTES")).getStringField(0),
+             QStringLiteral("kept"));
+    QVERIFY(messageOf([&db] {
+                db.execDML(QStringLiteral("DELETE FROM NOTES"));
+            }).startsWith("SQLITE_READONLY[8]"));
+    db.copyIntoMemory();
+    db.execDML(QStringLiteral("DELETE FROM NOTES"));
+    QCOMPARE(db.execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 0);
+    db.close();
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+
+    const QString missing = file.folder() + QStringLiteral("/missing.db");
+    QVERIFY(messageOf([&] {
+                db.open(missing, CppSQLite3DB::Access::ReadOnly);
+            }).startsWith("SQLITE_CANTOPEN[14]"));
+    QVERIFY(!QFile::exists(missing));
+}
+
+void TestConnection::busyWaitEndsAndGivesNotice()
+{
+    TestDataFile file;
+    CppSQLite3DB other;
+    other.open(file.path());
+    other.execDML(QStringLiteral("BEGIN EXCLUSIVE"));
+    int notices = 0;
+    SharedDb().setBusyWait(
+        300, [&notices] { ++notices; }, 100);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(messageOf([] {
+                SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES"));
+            }).startsWith("SQLITE_BUSY[5]"));
+    QVERIFY(waited.elapsed() >= 300);
+    QCOMPARE(notices, 1);
+    other.execDML(QStringLiteral("COMMIT"));
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 0);
+    QCOMPARE(notices, 1);
+}
+
+void TestConnection::busyTimeoutIsSixtySeconds()
+{
+    TestDataFile file;
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("PRAGMA busy_timeout")), 60000);
+}
+
+// Without the transaction the second query would see the row another program added between.
+void TestConnection::readTransactionSeesOneState()
+{
+    TestDataFile file;
+    CppSQLite3DB other;
+    other.open(file.path());
+    other.setBusyWait(0, {}, 0);
+    {
+        const ReadTransaction transaction;
+        QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 0);
+        QVERIFY(messageOf([&other] {
+                    other.execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (1)"));
+                }).startsWith("SQLITE_BUSY[5]"));
+        QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 0);
+    }
+    QVERIFY(!SharedDb().inTransaction());
+    other.execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (1)"));
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 1);
+}
+
+void TestConnection::failedWriteLeavesNothing()
+{
+    TestDataFile file;
+    file.exec({"CREATE TEMP TRIGGER REFUSE BEFORE INSERT ON NOTES WHEN NEW.ID = 2 "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+    QVERIFY(messageOf([] {
+                WriteTransaction transaction;
+                SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (1)"));
+                SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (2)"));
+                transaction.commit();
+            }).contains("refused"));
+    QVERIFY(!SharedDb().inTransaction());
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM NOTES")), 0);
+}
+
+// The identifier is read once the write lock is held, so a writer that holds it first makes
+// the insert wait (here: give up) instead of both taking the same identifier.
+void TestConnection::nextIdentifierIsTakenUnderTheWriteLock()
+{
+    TestDataFile file;
+    CppSQLite3DB other;
+    other.open(file.path());
+    other.execDML(QStringLiteral("BEGIN IMMEDIATE"));
+    other.execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (1)"));
+    SharedDb().setBusyWait(50, {}, 0);
+    const auto insert = [] {
+        return InsertWithNextId(QStringLiteral("NOTES"), [](int id) {
+            SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID) VALUES (%1)").arg(id));
+        });
+    };
+    QVERIFY(messageOf([&] { insert(); }).startsWith("SQLITE_BUSY[5]"));
+    other.execDML(QStringLiteral("COMMIT"));
+    QCOMPARE(insert(), 2);
+    QVERIFY(!SharedDb().inTransaction());
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

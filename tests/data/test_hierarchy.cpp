@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/deletebranch.h"
 #include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "data/shortcutkeys.h"
 #include "data/tabletree.h"
 #include "data/treeobj.h"
@@ -60,6 +61,14 @@ QString dump(const LookupList &list)
     return parts.join(u';');
 }
 
+QString dump(const PathList &list)
+{
+    QStringList parts;
+    for (std::size_t row = 0; row < list.size(); ++row)
+        parts << QString::number(list.idAt(row)) + u'=' + list.textAt(row);
+    return parts.join(u';');
+}
+
 QString remainingIds()
 {
     QStringList ids;
@@ -82,7 +91,7 @@ class TestHierarchy : public QObject
     void lookupList();
     void deleteBranch_data();
     void deleteBranch();
-    void deleteBranchStopsAtFailingStatement();
+    void deleteBranchThatFailsKeepsEveryRow();
     void shortcutTableIsSortedAndSearched();
     void treeNodes_data();
     void treeNodes();
@@ -114,7 +123,7 @@ void TestHierarchy::pathList()
     QFETCH(QString, paths);
     TestDataFile file;
     file.exec(categoryRows(rows));
-    const LookupList list =
+    const PathList list =
         LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"));
     QCOMPARE(dump(list), paths);
 }
@@ -123,7 +132,7 @@ void TestHierarchy::pathListOfOwnQueryEndsAtRowsLeftOut()
 {
     TestDataFile file;
     file.exec(categoryRows({"1,0,Top,1", "2,1,Mixed,2", "3,2,Leaf,2"}));
-    const LookupList list =
+    const PathList list =
         LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"),
                      QStringLiteral("SELECT * FROM CONTACTSCAT WHERE TYPE = 2 ORDER BY ID"));
     QCOMPARE(dump(list), QStringLiteral("2=Mixed;3=Mixed\\Leaf"));
@@ -133,7 +142,7 @@ void TestHierarchy::lookupList()
 {
     TestDataFile file;
     QVERIFY(LoadLookupList(QStringLiteral("CONTACTSCAT")).empty());
-    QCOMPARE(FindLookupText({}, 1), QString());
+    QCOMPARE(FindLookupText(LookupList(), 1), QString());
     file.exec(categoryRows({"9,0,Nine", "3,9,Three", "5,0,"}));
     const LookupList list = LoadLookupList(QStringLiteral("CONTACTSCAT"));
     QCOMPARE(dump(list), QStringLiteral("3=Three;5=;9=Nine"));
@@ -183,14 +192,15 @@ void TestHierarchy::deleteBranch()
     QCOMPARE(remainingIds(), remaining);
 }
 
-void TestHierarchy::deleteBranchStopsAtFailingStatement()
+void TestHierarchy::deleteBranchThatFailsKeepsEveryRow()
 {
     TestDataFile file;
     file.exec(categoryRows({"1,0,Root", "2,1,A", "3,1,B", "4,3,B1"}));
     file.exec({"CREATE TEMP TRIGGER REFUSE BEFORE DELETE ON CONTACTSCAT WHEN OLD.ID = 3 "
                "BEGIN SELECT RAISE(ABORT, 'kept'); END"});
     QVERIFY_THROWS_EXCEPTION(CppSQLite3Exception, DeleteBranch(QStringLiteral("CONTACTSCAT"), 1));
-    QCOMPARE(remainingIds(), QStringLiteral("1,3,4"));
+    QCOMPARE(remainingIds(), QStringLiteral("1,2,3,4"));
+    QVERIFY(!SharedDb().inTransaction());
 }
 
 void TestHierarchy::shortcutTableIsSortedAndSearched()

@@ -46,6 +46,8 @@ class TestSchema : public QObject
     void cleanup() { m_db.close(); }
 
     void newFileGetsEveryDeclaredTable();
+    void failedUpgradeLeavesTheFileAsItWas();
+    void currentFileIsOnlyRead();
     void upgrades_data();
     void upgrades();
     void addedColumnReadsNullAsZero();
@@ -60,22 +62,54 @@ class TestSchema : public QObject
     int m_count = 0;
 };
 
+// The declared tables, written out here rather than taken from the code's own list.
 void TestSchema::newFileGetsEveryDeclaredTable()
 {
     EnsureSchema(m_db);
-    for (const Schema::Table &table : Schema::tables()) {
-        QList<ColumnInfo> expected;
-        for (const Schema::Column &c : table.columns)
-            expected.append(
-                {QString::fromLatin1(c.name), Schema::columnTypeText(c.type), c.primaryKey});
-        QCOMPARE(columnsOf(m_db, QString::fromLatin1(table.name)), expected);
-    }
-    QCOMPARE(m_db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ACCOUNTS'"))
-                 .getStringField(0),
-             QStringLiteral("CREATE TABLE ACCOUNTS(PARENT INTEGER,ID INTEGER PRIMARY KEY,ACCTYPE "
-                            "INTEGER,DESCRIPTION TEXT,SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,ID_CUR "
-                            "INTEGER,OBSERVATIONS TEXT)"));
-    QCOMPARE(m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")), 7);
+    const QStringList expected{
+        "CREATE TABLE ACCOUNTS(PARENT INTEGER,ID INTEGER PRIMARY KEY,ACCTYPE INTEGER,"
+        "DESCRIPTION TEXT,SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,ID_CUR INTEGER,OBSERVATIONS TEXT)",
+        "CREATE TABLE CURRENCIES(ID INTEGER PRIMARY KEY,CURTYPE INTEGER,PREFIX TEXT,"
+        "DESCRIPTION TEXT,REFERENCE INTEGER,VALUE FLOAT,OBSERVATIONS TEXT)",
+        "CREATE TABLE DAILYINPUT(ID INTEGER PRIMARY KEY,DATE TEXT,OPERID INTEGER,ACCFROM INTEGER,"
+        "ACCTO INTEGER,OPERTYPE INTEGER,VALUE FLOAT,CUR_EXCHANGE FLOAT,CUR_COMISSION FLOAT,"
+        "OBSERVATIONS TEXT)",
+        "CREATE TABLE CONTACTSCAT(PARENT INTEGER,ID INTEGER PRIMARY KEY,DESCRIPTION TEXT,"
+        "SHORTCUT1 INTEGER,SHORTCUT2 INTEGER,TYPE INTEGER,OBSERVATIONS TEXT)",
+        "CREATE TABLE CONTACTS(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT,SURNAME TEXT,"
+        "PHONE TEXT,ADDRESS TEXT,MAILS TEXT,OBSERVATIONS TEXT)",
+        "CREATE TABLE NOTES(ID INTEGER PRIMARY KEY,CATEGORY INTEGER,NAME TEXT,OBSERVATIONS TEXT)",
+        "CREATE TABLE TASKDATA(ID INTEGER PRIMARY KEY,PARENT INTEGER,CATEGORY INTEGER,NAME TEXT,"
+        "START_DATE TEXT,FINISH_DATE TEXT,PRIO INTEGER,COMPLETED FLOAT,ALLOCATEDTO INTEGER,"
+        "DIFFICULTY INTEGER,WEIGHT FLOAT,TYPE INTEGER,OBSERVATIONS TEXT)",
+    };
+    QStringList created;
+    for (CppSQLite3Query q = m_db.execQuery(QStringLiteral("SELECT sql FROM sqlite_master"));
+         !q.eof(); q.nextRow())
+        created << q.getStringField(0);
+    QCOMPARE(created, expected);
+    QVERIFY(SchemaIsCurrent(m_db));
+}
+
+// One failing statement leaves the file as it was: no table of the upgrade stays behind.
+void TestSchema::failedUpgradeLeavesTheFileAsItWas()
+{
+    m_db.execDML(QStringLiteral("CREATE VIEW NOTES AS SELECT 1 AS ID"));
+    QVERIFY(!SchemaIsCurrent(m_db));
+    QVERIFY_THROWS_EXCEPTION(CppSQLite3Exception, EnsureSchema(m_db));
+    QVERIFY(!m_db.inTransaction());
+    QCOMPARE(m_db.execScalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")), 1);
+}
+
+// A current file is only read: one that may not be written still opens.
+void TestSchema::currentFileIsOnlyRead()
+{
+    EnsureSchema(m_db);
+    const QString path = m_dir.filePath(QStringLiteral("%1.db").arg(m_count));
+    m_db.close();
+    m_db.open(path, CppSQLite3DB::Access::ReadOnly);
+    EnsureSchema(m_db);
+    QVERIFY(SchemaIsCurrent(m_db));
 }
 
 void TestSchema::upgrades_data()

@@ -158,13 +158,12 @@ void TestRecords::accountRoundTrip()
     child.DESCRIPTION = QStringLiteral("Bank d'épargne");
     child.ACCTYPE = 4;
     UpdateAccount(child);
-    const LookupList paths = LoadAccountPaths();
     const CppSQLite3Query row =
         SharedDb().execQuery(QStringLiteral("SELECT * FROM ACCOUNTS WHERE ID = 2"));
-    const CAccount fromRow = ReadAccountRow(row, paths);
+    const CAccount fromRow = ReadAccountRow(row);
     QCOMPARE(fromRow.PARENT, 1);
     QCOMPARE(fromRow.ACCTYPE, 4);
-    QCOMPARE(fromRow.fullPath, QStringLiteral("Owner's assets\\Bank d'épargne"));
+    QCOMPARE(LoadAccountPaths().text(2), QStringLiteral("Owner's assets\\Bank d'épargne"));
 
     DeleteAccount(2);
     QCOMPARE(NextTableId(QStringLiteral("ACCOUNTS")), 2);

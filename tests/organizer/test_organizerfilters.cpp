@@ -11,9 +11,9 @@ Q_DECLARE_METATYPE(TaskFilter)
 
 namespace {
 
-const LookupList kCategoryPaths{{1, QStringLiteral("Work")},
-                                {2, QStringLiteral("Work\\Clients")},
-                                {3, QStringLiteral("Workshop")}};
+const PathList kCategoryPaths{{{1, 0, QStringLiteral("Work")},
+                               {2, 1, QStringLiteral("Clients")},
+                               {3, 0, QStringLiteral("Workshop")}}};
 
 // The grid's identifiers of the rows that pass, joined by ",".
 template <typename Rows, typename Passes> QString passing(const Rows &rows, Passes passes)
@@ -41,11 +41,11 @@ std::vector<QStringList> contactRows()
 }
 
 // Entries: Build(1) > Walls(2) > Paint(3, today); Buildup(4) > Fix(5). Today is 2024-05-10.
-const LookupList kEntryPaths{{1, QStringLiteral("Build")},
-                             {2, QStringLiteral("Build\\Walls")},
-                             {3, QStringLiteral("Build\\Walls\\Paint")},
-                             {4, QStringLiteral("Buildup")},
-                             {5, QStringLiteral("Buildup\\Fix")}};
+const PathList kEntryPaths{{{1, 0, QStringLiteral("Build")},
+                            {2, 1, QStringLiteral("Walls")},
+                            {3, 2, QStringLiteral("Paint")},
+                            {4, 0, QStringLiteral("Buildup")},
+                            {5, 4, QStringLiteral("Fix")}}};
 
 std::vector<TaskRecord> tasks()
 {
