@@ -14,6 +14,7 @@
 #include "data/database.h"
 #include "data/formatamount.h"
 #include "data/stringtable.h"
+#include "data/transaction.h"
 #include "shell/aboutdlg.h"
 #include "shell/barraoutlook.h"
 #include "shell/custribbon.h"
@@ -137,6 +138,9 @@ void CMainFrame::ShowNavigationEntry(int code)
     if (IsNavigationGroup(code)) {
         showGroup(code);
     } else {
+        // One read transaction for building and loading the screen, so that what it shows is
+        // one state of the file even while another program writes to it.
+        const ReadTransaction transaction;
         // A screen that fails to build leaves the old view and the code shown with it.
         QWidget *screen = m_createScreen ? m_createScreen(code, *this) : nullptr;
         if (!screen)

@@ -3,6 +3,7 @@
 
 #include "app/ledgoraapp.h"
 #include "data/database.h"
+#include "finance/dailyinputtable.h"
 #include "messageboxanswers.h"
 #include "testdatafile.h"
 
@@ -28,6 +29,30 @@ class TestLedgoraApp : public QObject
         QVERIFY(answers.lastMessage().endsWith(
             QStringLiteral("\n\nSQLITE_ERROR[1]: no such table: NOWHERE")));
         QCOMPARE(answers.asked().first().kind, 0);
+    }
+
+    void rowsLeftOutInAnEventAreShownOnce()
+    {
+        TestDataFile file;
+        file.exec({"INSERT INTO DAILYINPUT (ID) VALUES (4294967297)",
+                   "INSERT INTO DAILYINPUT (ID, ACCFROM) VALUES (3, -4294967297)",
+                   "INSERT INTO DAILYINPUT (ID) VALUES (4)"});
+        MessageBoxAnswers answers;
+        int kept = 0;
+        QTimer::singleShot(0, [&kept] {
+            for (int pass = 0; pass < 2; ++pass) {
+                DailyInputTable table;
+                table.Load();
+                kept = int(table.records().size());
+            }
+        });
+        QTRY_COMPARE(answers.asked().size(), 1);
+        QCOMPARE(kept, 1);
+        QCOMPARE(answers.lastMessage(),
+                 QStringLiteral("These rows of the data file cannot be read and are left out:\n"
+                                "DAILYINPUT row 3: ACCFROM out of range\n"
+                                "DAILYINPUT row 4294967297: identifier out of range"));
+        QVERIFY(!SharedDb().hasLeftOutRows());
     }
 };
 

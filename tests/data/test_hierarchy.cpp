@@ -3,7 +3,10 @@
 #include "data/cppsqlite3.h"
 #include "data/database.h"
 #include "data/deletebranch.h"
+#include "data/descendant.h"
 #include "data/lookuplist.h"
+#include "data/pathmatch.h"
+#include "data/rowsearch.h"
 #include "data/pathlist.h"
 #include "data/shortcutkeys.h"
 #include "data/tabletree.h"
@@ -88,6 +91,10 @@ class TestHierarchy : public QObject
     void pathList_data();
     void pathList();
     void pathListOfOwnQueryEndsAtRowsLeftOut();
+    void pathVerdictsAgreeWithTheTexts_data();
+    void pathVerdictsAgreeWithTheTexts();
+    void deepChainWithoutRecursion();
+    void rowsOutOfRangeAreLeftOut();
     void lookupList();
     void deleteBranch_data();
     void deleteBranch();
@@ -136,6 +143,87 @@ void TestHierarchy::pathListOfOwnQueryEndsAtRowsLeftOut()
         LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"),
                      QStringLiteral("SELECT * FROM CONTACTSCAT WHERE TYPE = 2 ORDER BY ID"));
     QCOMPARE(dump(list), QStringLiteral("2=Mixed;3=Mixed\\Leaf"));
+}
+
+void TestHierarchy::pathVerdictsAgreeWithTheTexts_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("tree") << QStringList{"1,0,Work", "2,1,Clients", "3,0,Workshop", "4,2,Big"};
+    QTest::newRow("names with separators") << QStringList{"1,0,Work", "2,1,Cli", "3,0,Work\\Cli",
+                                                          "4,3,x", "5,1,Cli\\x"};
+    QTest::newRow("empty names") << QStringList{"1,,", "2,1,Work", "3,2,", "4,3,Clients"};
+    QTest::newRow("loops and a row below one")
+        << QStringList{"1,3,Work", "2,1,Clients", "3,2,Work", "4,2,Below", "5,5,Self"};
+    QTest::newRow("parent met later and missing")
+        << QStringList{"1,3,Clients", "3,0,Work", "4,77,Work"};
+}
+
+// The one pass down the hierarchy decides as the texts of the paths would.
+void TestHierarchy::pathVerdictsAgreeWithTheTexts()
+{
+    QFETCH(QStringList, rows);
+    TestDataFile file;
+    file.exec(categoryRows(rows));
+    const PathList list = LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"));
+    for (const QString &chosen : {"Work", "Work\\Cli", "Work\\Clients", "Clients", "", "W", "\\"}) {
+        const auto matches =
+            list.fold(PathMatchState(), [&](const PathMatchState &above, const QString &name,
+                                            bool first) {
+                return NextPathMatchState(above, chosen, name, first);
+            });
+        const auto searches = list.fold(
+            TextSearchState(), [&](const TextSearchState &above, const QString &name, bool first) {
+                return NextTextSearchState(above, chosen, first ? name : u'\\' + name);
+            });
+        for (std::size_t row = 0; row < list.size(); ++row) {
+            const QString text = list.textAt(row);
+            const QByteArray where = (text + QStringLiteral(" / ") + chosen).toUtf8();
+            QVERIFY2(PathMatchesState(matches[row], chosen) == PathMatches(text, chosen), where);
+            QVERIFY2(searches[row].found == TextContains(text, chosen), where);
+        }
+    }
+}
+
+// 100,000 levels: paths, tree, descendant test and branch delete, none of them recursing.
+void TestHierarchy::deepChainWithoutRecursion()
+{
+    constexpr int kDepth = 100000;
+    TestDataFile file;
+    file.exec({QStringLiteral("WITH RECURSIVE chain(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                              "chain WHERE n < %1) INSERT INTO CONTACTSCAT (ID, PARENT, "
+                              "DESCRIPTION, TYPE) SELECT n, n - 1, 'C', 1 FROM chain")
+                   .arg(kDepth)});
+    const PathList list = LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"));
+    QCOMPARE(list.text(kDepth).size(), 2 * kDepth - 1);
+    {
+        TableTreeSource source;
+        source.table = QStringLiteral("CONTACTSCAT");
+        int depth = 0;
+        const std::vector<TreeNode> nodes = LoadTableTreeNodes(source);
+        VisitPreOrder(nodes, [&depth](const TreeNode &, int at) { depth = std::max(depth, at); });
+        QCOMPARE(depth, kDepth - 1);
+    }
+    QVERIFY(IsDescendant(QStringLiteral("CONTACTSCAT"), kDepth, 1));
+    QVERIFY(!IsDescendant(QStringLiteral("CONTACTSCAT"), 1, kDepth));
+    DeleteBranch(QStringLiteral("CONTACTSCAT"), 1);
+    QCOMPARE(SharedDb().execScalar(QStringLiteral("SELECT COUNT(*) FROM CONTACTSCAT")), 1);
+}
+
+// Each reader of a hierarchy leaves out a row that it would otherwise fold onto another.
+void TestHierarchy::rowsOutOfRangeAreLeftOut()
+{
+    TestDataFile file;
+    file.exec(categoryRows({"1,0,Top", "4294967297,0,Wide", "2,4294967297,Under", "3,1,Kept"}));
+    const PathList list = LoadPathList(QStringLiteral("CONTACTSCAT"), QStringLiteral("DESCRIPTION"));
+    QCOMPARE(dump(list), QStringLiteral("1=Top;3=Top\\Kept"));
+    QCOMPARE(dump(LoadLookupList(QStringLiteral("CONTACTSCAT"))),
+             QStringLiteral("1=Top;2=Under;3=Kept"));
+    TableTreeSource source;
+    source.table = QStringLiteral("CONTACTSCAT");
+    QCOMPARE(dump(LoadTableTreeNodes(source)), QStringLiteral("1 Top 0 open (3 Kept 0)"));
+    QCOMPARE(SharedDb().takeLeftOutRows(),
+             QStringList({"CONTACTSCAT row 2: PARENT out of range",
+                          "CONTACTSCAT row 4294967297: identifier out of range"}));
 }
 
 void TestHierarchy::lookupList()

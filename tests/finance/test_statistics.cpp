@@ -28,6 +28,7 @@ class TestStatistics : public QObject
     void tree();
     void perAccWithGroupTotalIsAccPer();
     void loopingParentsCountOnce();
+    void deepChainRollsUpWithoutRecursion();
     void sameAsReadingEachRecord();
     void displayCurrencyStartsOnTheBase_data();
     void displayCurrencyStartsOnTheBase();
@@ -102,7 +103,7 @@ void TestStatistics::init()
         "(1, 0, 2, 'P', 1), (2, 1, 2, 'A', 1), (3, 0, 2, 'B', 1), (4, 0, 1, 'S', 1), "
         "(5, 0, 4, 'E', 1), (6, 2, 2, 'C1', 1), (7, 2, 2, 'C2', 1), (8, 0, 2, 'Q', 1), "
         "(9, 8, 2, 'X', 1), (10, 8, 2, 'Y', 1), (11, 12, 2, 'L1', 1), (12, 11, 2, 'L2', 1), "
-        "(13, 13, 2, 'Self', 1)",
+        "(13, 13, 2, 'Self', 1), (14, 11, 2, 'Under', 1)",
     });
 }
 
@@ -265,11 +266,54 @@ void TestStatistics::loopingParentsCountOnce()
     record.ACCTO = 13;
     record.VALUE = 100;
     totals.count(record, 0);
+    record.ACCFROM = 14;
+    record.ACCTO = 3;
+    record.VALUE = 1;
+    totals.count(record, 0);
 
     QStringList amounts;
     for (const StatsEntry &entry : totals.entries())
         amounts << QStringLiteral("%1:%2").arg(entry.account).arg(entry.amount);
-    QCOMPARE(amounts, (QStringList{"0:0", "11:-100", "12:-100", "13:100"}));
+    QCOMPARE(amounts,
+             (QStringList{"0:0", "3:1", "11:-101", "12:-101", "13:100", "14:-1"}));
+}
+
+// A chain of 100,000 accounts: the roll-up reaches the top, and the tree nests as deep as the
+// chain without any walk over it recursing.
+void TestStatistics::deepChainRollsUpWithoutRecursion()
+{
+    constexpr int kDepth = 100000;
+    m_file->exec({QStringLiteral("WITH RECURSIVE chain(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                                 "FROM chain WHERE n < %1) INSERT INTO ACCOUNTS (ID, PARENT, "
+                                 "ACCTYPE, DESCRIPTION, ID_CUR) SELECT 1000 + n, CASE n WHEN 1 "
+                                 "THEN 0 ELSE 999 + n END, 2, 'L' || n, 1 FROM chain")
+                      .arg(kDepth),
+                  insertOf(1, QStringLiteral("2009-01-01 %1 3 5").arg(1000 + kDepth))});
+    int depth = 0;
+    QString deepest;
+    QString top;
+    {
+        AccountTable accounts;
+        accounts.Load();
+        CurrencyMap currencies;
+        currencies.Load();
+        DailyInputTable table;
+        table.Load();
+        const std::vector<StatsNode> tree =
+            RecomputeStatistics(std::vector<int>{1}, 0, optionsOf(1), accounts, currencies,
+                                [&](int id) { return table.find(id); });
+        VisitPreOrder(tree, [&](const StatsNode &node, int at) {
+            if (node.label == QLatin1String("L1"))
+                top = node.amount;
+            if (at > depth) {
+                depth = at;
+                deepest = node.label;
+            }
+        });
+    }
+    QCOMPARE(depth, kDepth);
+    QCOMPARE(deepest, QStringLiteral("L%1").arg(kDepth));
+    QCOMPARE(top, QStringLiteral("-5.00"));
 }
 
 // Records from memory give the tree that reading each shown row by its ID gives, a deleted

@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
+#include "data/database.h"
 #include "data/stringtable.h"
 #include "data/stylecolour.h"
 #include "finance/ui/frmcashmangen.h"
@@ -40,10 +41,15 @@ namespace {
 class RecordingScreen : public QWidget, public WorkView
 {
   public:
-    void startView(int argument) override { startedWith = argument; }
+    void startView(int argument) override
+    {
+        startedWith = argument;
+        startedInTransaction = SharedDb().inTransaction();
+    }
     void restyle() override { ++restyles; }
 
     int startedWith = -1;
+    bool startedInTransaction = false;
     int restyles = 0;
 };
 
@@ -115,6 +121,7 @@ class TestMainFrame : public QObject
     void coverHidesTheViewUntilUncovered();
     void previewGoesWithItsView();
     void screenEntryShowsItsStartedForm();
+    void screenLoadsInOneReadTransaction();
     void aboutBoxClosesWithEscape();
     void processingShowsItsBarUntilTheNextText();
 
@@ -479,6 +486,16 @@ void TestMainFrame::processingShowsItsBarUntilTheNextText()
     frame->ShowRowCount(12);
     QVERIFY(bar->isHidden());
     QCOMPARE(Pane(*frame, "countPane"), QStringLiteral("12 Rows"));
+}
+
+void TestMainFrame::screenLoadsInOneReadTransaction()
+{
+    QPointer<RecordingScreen> screen;
+    CMainFrame frame([&screen](int, FormHost &) { return screen = new RecordingScreen; });
+    frame.ShowNavigationEntry(11);
+    QVERIFY(screen);
+    QVERIFY(screen->startedInTransaction);
+    QVERIFY(!SharedDb().inTransaction());
 }
 
 QTEST_MAIN(TestMainFrame)
