@@ -157,15 +157,17 @@ bool CTreePicker::handlePopupKey(const QKeyEvent *event)
 
 bool CTreePicker::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if (!shortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_edit && event->type() == QEvent::ShortcutOverride) {
+    if (shortcutOverride) {
         // Every key press reaches the field this way first, even one that the window turns into
         // a shortcut or a label's mnemonic, which then goes on to do that as well.
-        pickByShortcut(key);
+        if (watched == m_edit)
+            pickByShortcut(key);
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
     if (watched == m_tree)
         return handlePopupKey(key);
     const bool opens = key->key() == Qt::Key_F4 ||
