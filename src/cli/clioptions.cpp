@@ -7,9 +7,16 @@
 
 namespace {
 
-enum Applies { ToStats = 1, ToList = 2, ToBoth = 3 };
+enum Applies { ToStats = 1, ToList = 2, ToReports = 3, ToCheck = 4, ToAll = 7 };
 
-using Setter = std::function<void(CliOptions &, const QString &name, const QString &value)>;
+// An option's value as text, and as the bytes the system gave (a file name need not be UTF-8).
+struct OptionValue
+{
+    QString text;
+    QByteArray bytes;
+};
+
+using Setter = std::function<void(CliOptions &, const QString &name, const OptionValue &value)>;
 
 struct OptionRule
 {
@@ -59,10 +66,14 @@ QDate dateOf(const QString &name, const QString &value)
     return date;
 }
 
+// A separator that would break a line or a number apart is refused: a control character, a
+// digit or the minus sign.
 QChar characterOf(const QString &name, const QString &value)
 {
-    if (value.size() != 1)
-        badValue(name, value, QStringLiteral("one character"));
+    if (value.size() != 1 || value.at(0).category() == QChar::Other_Control ||
+        value.at(0).isDigit() || value.at(0) == u'-')
+        badValue(name, value,
+                 QStringLiteral("one character, not a digit, \"-\" or a control character"));
     return value.at(0);
 }
 
@@ -77,83 +88,98 @@ const std::array<OptionRule, 14> &optionRules()
 {
     using O = CliOptions;
     using S = const QString &;
+    using V = const OptionValue &;
     static const std::array<OptionRule, 14> specs{{
-        {"--db", ToBoth, [](O &o, S, S v) { o.dataFile = v; }},
-        {"--group", ToStats, [](O &o, S n, S v) { o.group = choiceOf(kGroups, n, v); }},
-        {"--oper", ToStats, [](O &o, S n, S v) { o.oper = choiceOf(kOpers, n, v); }},
-        {"--order", ToStats, [](O &o, S n, S v) { o.order = choiceOf(kOrders, n, v); }},
-        {"--currency", ToStats, [](O &o, S n, S v) { o.displayCurrency = integerOf(n, v); }},
-        {"--account", ToBoth, [](O &o, S n, S v) { o.account = integerOf(n, v); }},
-        {"--from", ToBoth, [](O &o, S n, S v) { o.from = dateOf(n, v); }},
-        {"--to", ToBoth, [](O &o, S n, S v) { o.to = dateOf(n, v); }},
-        {"--currency-filter", ToBoth, [](O &o, S n, S v) { o.currencyFilter = integerOf(n, v); }},
-        {"--type", ToBoth, [](O &o, S n, S v) { o.operation = choiceOf(kTypes, n, v); }},
-        {"--search", ToBoth, [](O &o, S, S v) { o.search = v; }},
+        {"--db", ToAll, [](O &o, S, V v) { o.dataFile = v.bytes; }},
+        {"--group", ToStats, [](O &o, S n, V v) { o.group = choiceOf(kGroups, n, v.text); }},
+        {"--oper", ToStats, [](O &o, S n, V v) { o.oper = choiceOf(kOpers, n, v.text); }},
+        {"--order", ToStats, [](O &o, S n, V v) { o.order = choiceOf(kOrders, n, v.text); }},
+        {"--currency", ToStats, [](O &o, S n, V v) { o.displayCurrency = integerOf(n, v.text); }},
+        {"--account", ToReports, [](O &o, S n, V v) { o.account = integerOf(n, v.text); }},
+        {"--from", ToReports, [](O &o, S n, V v) { o.from = dateOf(n, v.text); }},
+        {"--to", ToReports, [](O &o, S n, V v) { o.to = dateOf(n, v.text); }},
+        {"--currency-filter", ToReports,
+         [](O &o, S n, V v) { o.currencyFilter = integerOf(n, v.text); }},
+        {"--type", ToReports, [](O &o, S n, V v) { o.operation = choiceOf(kTypes, n, v.text); }},
+        {"--search", ToReports, [](O &o, S, V v) { o.search = v.text; }},
         {"--format", ToList,
-         [](O &o, S n, S v) { o.format = CliOptions::Format(choiceOf(kFormats, n, v)); }},
-        {"--decimal", ToBoth, [](O &o, S n, S v) { o.decimalSeparator = characterOf(n, v); }},
-        {"--thousands", ToBoth, [](O &o, S n, S v) { o.thousandsSeparator = characterOf(n, v); }},
+         [](O &o, S n, V v) { o.format = CliOptions::Format(choiceOf(kFormats, n, v.text)); }},
+        {"--decimal", ToReports,
+         [](O &o, S n, V v) { o.decimalSeparator = characterOf(n, v.text); }},
+        {"--thousands", ToReports,
+         [](O &o, S n, V v) { o.thousandsSeparator = characterOf(n, v.text); }},
     }};
     return specs;
 }
 
-const OptionRule &ruleOf(const QString &name, CliOptions::Command command)
+struct CommandWord
+{
+    const char *word;
+    CliOptions::Command command;
+    Applies applies;
+};
+
+constexpr std::array kCommands{CommandWord{"stats", CliOptions::Stats, ToStats},
+                               CommandWord{"list", CliOptions::List, ToList},
+                               CommandWord{"check", CliOptions::Check, ToCheck}};
+
+const CommandWord &commandOf(const QString &word)
+{
+    for (const CommandWord &command : kCommands) {
+        if (word == QLatin1String(command.word))
+            return command;
+    }
+    if (word.startsWith(u'-'))
+        throw CliError(QStringLiteral("the command (stats, list or check) comes first"));
+    throw CliError(QStringLiteral("unknown command %1 (expected stats, list or check)").arg(word));
+}
+
+const OptionRule &ruleOf(const QString &name, const CommandWord &command)
 {
     for (const OptionRule &rule : optionRules()) {
         if (name != QLatin1String(rule.name))
             continue;
-        const Applies needed = command == CliOptions::Stats ? ToStats : ToList;
-        if (!(rule.applies & needed))
+        if (!(rule.applies & command.applies))
             throw CliError(QStringLiteral("option %1 does not apply to %2")
-                               .arg(name, command == CliOptions::Stats ? "stats" : "list"));
+                               .arg(name, QLatin1String(command.word)));
         return rule;
     }
     throw CliError(QStringLiteral("unknown option %1 (see ledgora-cli --help)").arg(name));
 }
 
-CliOptions::Command commandOf(const QString &word)
-{
-    if (word == QLatin1String("stats"))
-        return CliOptions::Stats;
-    if (word == QLatin1String("list"))
-        return CliOptions::List;
-    if (word.startsWith(u'-'))
-        throw CliError(QStringLiteral("the command (stats or list) comes first"));
-    throw CliError(QStringLiteral("unknown command %1 (expected stats or list)").arg(word));
-}
-
 } // namespace
 
-CliOptions ParseCliOptions(const QStringList &arguments)
+CliOptions ParseCliOptions(const QList<QByteArray> &arguments)
 {
     CliOptions options;
-    const auto isHelp = [](const QString &word) {
-        return word == QLatin1String("--help") || word == QLatin1String("-h");
-    };
+    const auto isHelp = [](const QByteArray &word) { return word == "--help" || word == "-h"; };
     if (!arguments.isEmpty() && isHelp(arguments.first()))
         return options;
     if (arguments.isEmpty())
         throw CliError(QStringLiteral("missing command (see ledgora-cli --help)"));
-    options.command = commandOf(arguments.first());
+    const CommandWord &command = commandOf(QString::fromUtf8(arguments.first()));
+    options.command = command.command;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString name = arguments.at(i);
-        if (isHelp(name))
+        if (isHelp(arguments.at(i)))
             return CliOptions();
-        QString value;
-        const qsizetype equals = name.indexOf(u'=');
-        const bool valueInline = name.startsWith(QStringLiteral("--")) && equals > 0;
+        QByteArray word = arguments.at(i);
+        OptionValue value;
+        const qsizetype equals = word.indexOf('=');
+        const bool valueInline = word.startsWith("--") && equals > 0;
         if (valueInline) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
+            value.bytes = word.mid(equals + 1);
+            word.truncate(equals);
         }
+        const QString name = QString::fromUtf8(word);
         if (!name.startsWith(QStringLiteral("--")))
             throw CliError(QStringLiteral("unexpected argument \"%1\"").arg(name));
-        const OptionRule &rule = ruleOf(name, options.command);
+        const OptionRule &rule = ruleOf(name, command);
         if (!valueInline) {
             if (++i >= arguments.size())
                 throw CliError(QStringLiteral("option %1 needs a value").arg(name));
-            value = arguments.at(i);
+            value.bytes = arguments.at(i);
         }
+        value.text = QString::fromUtf8(value.bytes);
         rule.set(options, name, value);
     }
     if (options.dataFile.isEmpty())

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QChar>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,14 +13,14 @@
 // records (accounts, currencies) are checked against the data file later.
 struct CliOptions
 {
-    enum Command { Help, Stats, List };
+    enum Command { Help, Stats, List, Check };
     enum Format { Tsv, Csv };
 
     Command command = Help;
-    QString dataFile;
-    int group = 1; // statistics item values: 1 Total, 2 By year, 3 By Month
-    int oper = 0;  // 0 All, 1 Negatives, 2 Positives
-    int order = 0; // 0 Acc-Per, 1 Per-Acc
+    QByteArray dataFile; // the name's bytes as the file system has them
+    int group = 1;       // statistics item values: 1 Total, 2 By year, 3 By Month
+    int oper = 0;        // 0 All, 1 Negatives, 2 Positives
+    int order = 0;       // 0 Acc-Per, 1 Per-Acc
     std::optional<int> displayCurrency;
     std::optional<int> account;
     std::optional<QDate> from;
@@ -31,6 +33,7 @@ struct CliOptions
     std::optional<QChar> thousandsSeparator;
 };
 
-// Reads the arguments after the program name; throws CliError on an unknown command or
-// option, a missing or bad value, or an option the command does not take.
-CliOptions ParseCliOptions(const QStringList &arguments);
+// Reads the arguments after the program name, as the system gave their bytes; throws CliError
+// on an unknown command or option, a missing or bad value, or an option the command does not
+// take.
+CliOptions ParseCliOptions(const QList<QByteArray> &arguments);

@@ -1,41 +1,25 @@
 #include "cli/clireports.h"
 
-#include <QByteArray>
 #include <QStringList>
 
+#include "cli/clioutput.h"
 #include "cli/dataview.h"
 #include "exchange/csv.h"
 #include "finance/recomputestatistics.h"
 
 namespace {
 
-// Collects UTF-8 output and writes it in large blocks.
-class Output
+// A control character that is not a tab or a line break, as \xHH with its code point, so that
+// no byte of the data can reach a terminal or a reader of the lines unescaped.
+bool isOtherControl(QChar c)
 {
-  public:
-    explicit Output(std::FILE *file) : m_file(file) {}
-    ~Output() { flush(); }
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
+    return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+}
 
-    void append(const QString &text)
-    {
-        m_buffer += text.toUtf8();
-        if (m_buffer.size() >= kBlock)
-            flush();
-    }
-
-  private:
-    static constexpr qsizetype kBlock = 1 << 20;
-    void flush()
-    {
-        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_file);
-        m_buffer.clear();
-    }
-
-    std::FILE *m_file;
-    QByteArray m_buffer;
-};
+QString controlEscape(QChar c)
+{
+    return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+}
 
 // Backslash, tab, line feed and carriage return as \\, \t, \n, \r, so a cell stays on its line.
 QString tsvField(const QString &text)
@@ -57,7 +41,10 @@ QString tsvField(const QString &text)
             escaped += QStringLiteral("\\r");
             break;
         default:
-            escaped += c;
+            if (isOtherControl(c))
+                escaped += controlEscape(c);
+            else
+                escaped += c;
         }
     }
     return escaped;
@@ -75,6 +62,20 @@ QString tsvLine(const QStringList &cells)
     return line + u'\n';
 }
 
+// RFC 4180, with the control characters other than tab and line breaks escaped as in tsv.
+QString csvLine(const QStringList &cells)
+{
+    QStringList fields;
+    for (const QString &cell : cells) {
+        QString field;
+        field.reserve(cell.size());
+        for (QChar c : cell)
+            field += isOtherControl(c) ? controlEscape(c) : QString(c);
+        fields << field;
+    }
+    return CsvLine(fields);
+}
+
 } // namespace
 
 void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
@@ -90,20 +91,19 @@ void WriteStats(DataView &view, const CliOptions &options, std::FILE *out)
     const std::vector<StatsNode> tree =
         RecomputeStatistics(view.shownIds(), view.filterAccount(), statistics, view.accounts(),
                             view.currencies(), [&rows](int id) { return rows.find(id); });
-    Output output(out);
+    CliOutput output(out);
     VisitPreOrder(tree, [&output](const StatsNode &node, int depth) {
         output.append(
             QStringLiteral("%1\t%2\t%3\n").arg(depth).arg(tsvField(node.label), node.amount));
     });
+    output.finish();
 }
 
 void WriteList(const DataView &view, const CliOptions &options, std::FILE *out)
 {
-    const auto writeLine = options.format == CliOptions::Csv
-                               ? +[](const QStringList &cells) { return CsvLine(cells); }
-                               : tsvLine;
+    const auto writeLine = options.format == CliOptions::Csv ? csvLine : tsvLine;
     const DailyInputCells &cells = view.cells();
-    Output output(out);
+    CliOutput output(out);
     QStringList line;
     for (int position : view.shownPositions()) {
         const DailyInputRecord &record = view.rows().records()[size_t(position)];
@@ -113,4 +113,5 @@ void WriteList(const DataView &view, const CliOptions &options, std::FILE *out)
                                                       : cells.cell(record, column));
         output.append(writeLine(line));
     }
+    output.finish();
 }

@@ -9,6 +9,7 @@ Usage:
                     [--order acc-per|per-acc] [--currency ID] [FILTERS]
                     [--decimal C] [--thousands C]
   ledgora-cli list  --db FILE [FILTERS] [--format tsv|csv] [--decimal C] [--thousands C]
+  ledgora-cli check --db FILE
   ledgora-cli --help
 
 FILTERS (those of the Data view; each left out filters nothing):
@@ -41,19 +42,34 @@ list options:
   --format   tsv (default): cells separated by tabs; a backslash, tab, line feed and
              carriage return inside a cell are written \\, \t, \n and \r.
              csv: RFC 4180, lines ending in CR LF.
+             In both, any other control character (U+0000 to U+001F, U+007F to U+009F)
+             is written \xHH, HH its code point in hex.
   list prints the shown rows in grid order with the cells Id, Date, Type, From,
   To / Oper, Value (without its left padding) and Observations.
 
-Number separators:
-  --decimal C, --thousands C  one character each; default those of the locale
-                              (LC_ALL, LC_NUMERIC, LANG), as the desktop program reads them.
+check:
+  runs SQLite's quick check of the file and checks the records: parents that are missing,
+  parents or currency references that form a loop, accounts naming a missing currency,
+  operations naming a missing account, integers beyond 32 bits (rows the desktop program
+  leaves out) and texts that are not UTF-8. It prints one line per finding.
 
-The data file must exist and be a SQLite database; it is never created. An older file is
-upgraded to the current tables, as the desktop program upgrades it when it opens it.
+Number separators:
+  --decimal C, --thousands C  one character each, not a digit, "-" or a control
+                              character, and not the same for both; default those of the
+                              locale (LC_ALL, LC_NUMERIC, LANG), as the desktop program
+                              reads them.
+
+The data file must exist and be a SQLite database; one whose tables include neither
+ACCOUNTS nor DAILYINPUT belongs to another program. It is opened read-only and never
+created or changed. An older edition's file is read as the
+desktop program's upgrade would leave it, from a copy in memory. A file that another
+program holds locked is waited for up to 5 s, with a line on stderr after 1 s.
 
 Exit codes:
-  0  the report was written (or this help)
-  2  bad arguments, a missing, unreadable or foreign file, or a database error;
+  0  the report was written (or this help); check: no findings
+  1  check: one line per finding was written
+  2  bad arguments, a missing, unreadable or foreign file, a row that cannot be read (a
+     report leaves none out), a database error, or output that could not be written;
      one line on stderr says which
 )";
 }

@@ -315,6 +315,13 @@ QString CppSQLite3Query::getStringField(int index, const QString &nullValue) con
     return decodeText(text, sqlite3_column_bytes(m_stmt, index));
 }
 
+QByteArray CppSQLite3Query::getBytesField(int index) const
+{
+    checkIndex(index);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArray(text, sqlite3_column_bytes(m_stmt, index)) : QByteArray();
+}
+
 QString CppSQLite3Query::getStringField(std::string_view name, const QString &nullValue) const
 {
     return getStringField(fieldIndex(name), nullValue);

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "testdatafile.h"
+#include "toolrun.h"
 
 // ledgora-cli run as a process on one small data file:
 //   1 Assets (bank)   4 Food (expense)   5 Salary (salary)    currencies: 1 Euro (1),
@@ -27,38 +28,13 @@ class TestCli : public QObject
     void errors_data();
     void errors();
     void neverCreatesAFile();
-    void upgradesAnOlderFile();
+    void controlCharactersAreEscaped();
     void nameLikeAUriIsAFile();
     void help();
 
   private:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Run run(const QStringList &arguments, const QString &locale = QString(),
-                   const QString &workingFolder = QString());
-
     std::unique_ptr<TestDataFile> m_file;
 };
-
-TestCli::Run TestCli::run(const QStringList &arguments, const QString &locale,
-                          const QString &workingFolder)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    if (!locale.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        process.setProcessEnvironment(environment);
-    }
-    process.start(QStringLiteral(LEDGORA_CLI), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 void TestCli::init()
 {
@@ -138,7 +114,7 @@ void TestCli::stats()
     QFETCH(QStringList, options);
     QFETCH(QString, locale);
     QFETCH(QStringList, lines);
-    const Run result = run(QStringList{"stats", "--db", m_file->path()} + options, locale);
+    const ToolRun result = RunTool(QStringList{"stats", "--db", m_file->path()} + options, locale);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
@@ -152,7 +128,7 @@ void TestCli::statsLabelsStayOnTheirLine()
         db.execDML("UPDATE ACCOUNTS SET DESCRIPTION = 'Food' || char(9) || 'and\\drink' || "
                    "char(10) WHERE ID = 4");
     }
-    const Run result = run({"stats", "--db", m_file->path(), "--search", "there"});
+    const ToolRun result = RunTool({"stats", "--db", m_file->path(), "--search", "there"});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("\n1\tFood\\tand\\\\drink\\n\t-1,234.50\n"),
              result.out.constData());
@@ -234,7 +210,7 @@ void TestCli::list()
 {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, output);
-    const Run result = run(QStringList{"list", "--db", m_file->path()} + options);
+    const ToolRun result = RunTool(QStringList{"list", "--db", m_file->path()} + options);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, output);
@@ -248,7 +224,7 @@ void TestCli::errors_data()
     QTest::newRow("no command") << QStringList() << "missing command";
     QTest::newRow("unknown command") << QStringList{"balance", "--db", db} << "unknown command";
     QTest::newRow("options before the command")
-        << QStringList{"--db", db, "stats"} << "the command (stats or list) comes first";
+        << QStringList{"--db", db, "stats"} << "the command (stats, list or check) comes first";
     QTest::newRow("unknown option")
         << QStringList{"stats", "--db", db, "--bogus", "1"} << "unknown option --bogus";
     QTest::newRow("option of the other command")
@@ -263,8 +239,25 @@ void TestCli::errors_data()
                               << "bad value for --from";
     QTest::newRow("bad type") << QStringList{"list", "--db", db, "--type", "5"}
                               << "bad value for --type";
-    QTest::newRow("bad separator")
-        << QStringList{"list", "--db", db, "--decimal", "ab"} << "bad value for --decimal";
+    QTest::newRow("option of a report for check")
+        << QStringList{"check", "--db", db, "--search", "x"} << "option --search does not apply";
+    const std::pair<const char *, const char *> badSeparators[]{{"two characters", "ab"},
+                                                                {"tab", "\t"},
+                                                                {"carriage return", "\r"},
+                                                                {"line feed", "\n"},
+                                                                {"digit", "7"},
+                                                                {"minus", "-"},
+                                                                {"none", ""}};
+    for (const auto &[name, separator] : badSeparators)
+        QTest::addRow("bad separator: %s", name)
+            << QStringList{"list", "--db", db, "--decimal", separator} << "bad value for --decimal";
+    QTest::newRow("same separator twice")
+        << QStringList{"list", "--db", db, "--decimal", ",", "--thousands", ","}
+        << "the decimal and thousands separators are both \",\"";
+    QTest::newRow("separator the same as the locale's other")
+        << QStringList{"stats", "--db", db, "--thousands", "."} << "are both \".\"";
+    QTest::newRow("control characters of a name are blanks")
+        << QStringList{"list", "--db", "a\x1b[31mb\nc.db"} << "no such file: a [31mb c.db";
     QTest::newRow("stray argument")
         << QStringList{"list", "--db", db, "extra"} << "unexpected argument";
     QTest::newRow("unknown account")
@@ -302,7 +295,7 @@ void TestCli::errors()
     for (QString &argument : arguments)
         argument = paths.value(argument, argument);
 
-    const Run result = run(arguments);
+    const ToolRun result = RunTool(arguments);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QByteArray());
     const QString err = QString::fromUtf8(result.err);
@@ -314,28 +307,26 @@ void TestCli::errors()
 void TestCli::neverCreatesAFile()
 {
     const QString missing = m_file->folder() + "/new.db";
-    QCOMPARE(run({"stats", "--db", missing}).exitCode, 2);
-    QCOMPARE(run({"list", "--db", missing}).exitCode, 2);
+    QCOMPARE(RunTool({"stats", "--db", missing}).exitCode, 2);
+    QCOMPARE(RunTool({"list", "--db", missing}).exitCode, 2);
     QVERIFY(!QFile::exists(missing));
 }
 
-void TestCli::upgradesAnOlderFile()
+// NUL, escape and the other control characters of the data reach no terminal raw.
+void TestCli::controlCharactersAreEscaped()
 {
-    const QString path = m_file->folder() + "/old.db";
     {
         CppSQLite3DB db;
-        db.open(path);
-        db.execDML("CREATE TABLE DAILYINPUT (ID INTEGER PRIMARY KEY, DATE TEXT, VALUE FLOAT)");
-        db.execDML("INSERT INTO DAILYINPUT VALUES (7, '2001-02-03 04:05', 12.5)");
+        db.open(m_file->path());
+        db.execDML("UPDATE DAILYINPUT SET OBSERVATIONS = 'a' || char(0) || 'b' || char(27) || "
+                   "'[2J' || char(127) || char(155) || 'c' WHERE ID = 1");
     }
-    const Run result = run({"list", "--db", path});
-    QCOMPARE(result.err, QByteArray());
-    QCOMPARE(result.out, QByteArray("7\t2001-02-03 04:05\tTransaction\t\t\t12.50\t\n"));
-
-    CppSQLite3DB db;
-    db.open(path);
-    QVERIFY(db.tableExists("ACCOUNTS"));
-    QVERIFY(Schema::existingColumns(db, "DAILYINPUT").contains("CUR_COMISSION"));
+    const ToolRun tsv = RunTool({"list", "--db", m_file->path(), "--to", "2009-04-01"});
+    QCOMPARE(tsv.err, QByteArray());
+    QVERIFY2(tsv.out.endsWith("\ta\\x00b\\x1b[2J\\x7f\\x9bc\n"), tsv.out.constData());
+    const ToolRun csv =
+        RunTool({"list", "--db", m_file->path(), "--format", "csv", "--to", "2009-04-01"});
+    QVERIFY2(csv.out.endsWith(",a\\x00b\\x1b[2J\\x7f\\x9bc\r\n"), csv.out.constData());
 }
 
 // SQLite reads "file:..." as a URI; the tool must open the file of that name instead.
@@ -343,7 +334,8 @@ void TestCli::nameLikeAUriIsAFile()
 {
     const QString folder = m_file->folder();
     QVERIFY(QFile::copy(m_file->path(), folder + "/file:copy.db"));
-    const Run result = run({"list", "--db", "file:copy.db", "--type", "4"}, QString(), folder);
+    const ToolRun result =
+        RunTool({"list", "--db", "file:copy.db", "--type", "4"}, QString(), folder);
     QCOMPARE(result.err, QByteArray());
     QVERIFY(result.out.startsWith("3\t2010-01-01 00:00\t"));
     QVERIFY(!QFile::exists(folder + "/copy.db"));
@@ -351,12 +343,13 @@ void TestCli::nameLikeAUriIsAFile()
 
 void TestCli::help()
 {
-    const Run result = run({"--help"});
+    const ToolRun result = RunTool({"--help"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QByteArray());
     for (const char *expected :
-         {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE", "--currency-filter ID",
-          "--format", "Exit codes", "default the base currency (the lowest ID"})
+         {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE",
+          "ledgora-cli check --db FILE", "--currency-filter ID", "--format", "Exit codes",
+          "default the base currency (the lowest ID"})
         QVERIFY2(result.out.contains(expected), expected);
 }
 
