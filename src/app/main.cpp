@@ -6,6 +6,7 @@
 #include "app/exchangecommands.h"
 #include "app/ledgoraapp.h"
 #include "app/screentable.h"
+#include "app/stacklimit.h"
 #include "app/startup.h"
 #include "app/traynot.h"
 #include "app/windowraiser.h"
@@ -33,6 +34,7 @@ int handOverToTheRunningWindow(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    RaiseStackLimit();
     CLedgoraApp app(argc, argv);
     // Number texts are built and parsed in the C locale; the user's separators come from QLocale.
     std::setlocale(LC_NUMERIC, "C");

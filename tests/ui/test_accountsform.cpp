@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/stacklimit.h"
 #include "data/appvalues.h"
 #include "fakeformhost.h"
 #include "finance/ui/frmaccountdata.h"
@@ -63,6 +64,9 @@ class TestAccountsForm : public QObject
 {
     Q_OBJECT
 
+  public:
+    static void initMain() { RaiseStackLimit(); }
+
   private slots:
     void init();
     void cleanup();
@@ -83,6 +87,7 @@ class TestAccountsForm : public QObject
     void shortcutOfAnotherAccountIsRefused();
     void gridAndTreeStayTogether();
     void printAndBack();
+    void chainOf100000LevelsFillsTheTree();
 
   private:
     CFrmAccounts &openForm();
@@ -550,6 +555,32 @@ void TestAccountsForm::printAndBack()
     QVERIFY(form.isVisible());
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("1,2,3"));
     QCOMPARE(m_host->rowCounts.last(), 3);
+}
+
+// The tree holds the whole chain, open down to its first 1,000 levels, and goes again with the
+// form.
+void TestAccountsForm::chainOf100000LevelsFillsTheTree()
+{
+    constexpr int kDepth = 100000;
+    m_file->exec({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < %1) INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, "
+                                 "DESCRIPTION, ID_CUR) SELECT i, i - 1, 2, 'A' || i, 1 FROM n")
+                      .arg(kDepth)});
+    CFrmAccounts &form = openForm();
+    QTreeWidgetItem *item = form.tree()->topLevelItem(0);
+    int depth = 1;
+    for (; item->childCount() == 1; item = item->child(0))
+        ++depth;
+    QCOMPARE(depth, kDepth);
+    QCOMPARE(item->text(0), QStringLiteral("A%1").arg(kDepth));
+    QTreeWidgetItem *open = form.tree()->topLevelItem(0);
+    for (int level = 0; level < 1000; ++level) {
+        QVERIFY(open->isExpanded());
+        open = open->child(0);
+    }
+    QVERIFY(!open->isExpanded());
+    QCOMPARE(m_host->rowCounts.last(), kDepth);
+    m_screen.reset();
 }
 
 QTEST_MAIN(TestAccountsForm)
