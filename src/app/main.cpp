@@ -2,6 +2,7 @@
 
 #include "app/autobackup.h"
 #include "app/datafile.h"
+#include "app/datafilecheckdlg.h"
 #include "app/datafilecommands.h"
 #include "app/exchangecommands.h"
 #include "app/ledgoraapp.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(LoadText(128));
     ConnectDataFileCommands(window);
     ConnectExchangeCommands(window);
+    ConnectDataFileCheck(window);
     auto *tray = new CTrayNot(window, QCoreApplication::arguments().mid(1).join(u' '));
     auto *raiser = new CWindowRaiser([tray] { tray->restore(); }, &window);
     raiser->listenFor(App().currentDataFile);

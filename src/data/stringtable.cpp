@@ -156,6 +156,9 @@ constexpr std::array kTexts{
     NumberedText{3001, "Open existing file\nOpen file"},
     NumberedText{3002, "Saves the file in the selected location. Changes will be saved in new "
                        "location\nSave as"},
+    NumberedText{3005, "Checks the data file for damage and for records it cannot read or whose "
+                       "links lead nowhere\nCheck data file"},
+    NumberedText{3006, "Check data file"},
     NumberedText{3010, "Brings back the data file as one of its automatic backups holds it. The "
                        "file as it is now is backed up first\nRestore backup"},
     NumberedText{3011, "Restore backup..."},

@@ -2,13 +2,19 @@
 
 #include <QValidator>
 
+#include "data/amounttext.h"
 #include "data/appvalues.h"
 #include "data/formatamount.h"
 
 namespace {
 
-// Accepts the prefix followed by an optional minus, digits with or without the thousands
-// separator, and at most the allowed number of decimals after the decimal separator.
+AmountTextRules rulesOf(const CAmountField &field)
+{
+    return {field.decimals(), field.negativeAllowed(), App().decimalSeparator,
+            App().thousandsSeparator};
+}
+
+// Accepts the prefix followed by an amount text of the field's rules, up to its maximum.
 class AmountValidator : public QValidator
 {
   public:
@@ -19,26 +25,8 @@ class AmountValidator : public QValidator
         if (!input.startsWith(m_field->prefix()))
             return Invalid;
         const QString number = input.mid(m_field->prefix().size());
-        const QChar decimal = App().decimalSeparator;
-        const QChar thousands = App().thousandsSeparator;
-        qsizetype i = 0;
-        if (i < number.size() && number[i] == u'-') {
-            if (!m_field->negativeAllowed())
-                return Invalid;
-            ++i;
-        }
-        int decimals = -1; // -1 until the decimal separator
-        for (; i < number.size(); ++i) {
-            const QChar c = number[i];
-            if (c.isDigit() && c.unicode() < 128) {
-                if (decimals >= 0 && ++decimals > m_field->decimals())
-                    return Invalid;
-            } else if (c == decimal && decimals < 0 && m_field->decimals() > 0) {
-                decimals = 0;
-            } else if (c != thousands || decimals >= 0) {
-                return Invalid;
-            }
-        }
+        if (!IsAmountText(number, rulesOf(*m_field)))
+            return Invalid;
         const std::optional<double> maximum = m_field->maximum();
         if (maximum && CAmountField::valueOf(number) > *maximum)
             return Invalid;
@@ -91,11 +79,9 @@ double CAmountField::value() const
     return valueOf(numberText());
 }
 
-double CAmountField::valueOf(QString number)
+double CAmountField::valueOf(const QString &number)
 {
-    number.remove(App().thousandsSeparator);
-    number.replace(App().decimalSeparator, u'.');
-    return number.toDouble();
+    return AmountTextValue(number, {0, true, App().decimalSeparator, App().thousandsSeparator});
 }
 
 void CAmountField::setValue(double value)

@@ -30,7 +30,7 @@ class CAmountField : public QLineEdit
     // 0 for an empty field.
     double value() const;
     // The value of a number text typed with the user's separators.
-    static double valueOf(QString number);
+    static double valueOf(const QString &number);
     // Shows the value with decimals() places and grouped digits.
     void setValue(double value);
     void clearValue();

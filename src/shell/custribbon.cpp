@@ -38,6 +38,7 @@ constexpr std::array kElements{
     RibbonElement{113, 3001, 115, ElementKind::Button, "open-file", 3001},
     RibbonElement{113, 3002, 116, ElementKind::Button, "save-as", 3002},
     RibbonElement{113, 3010, 3011, ElementKind::Button, "restore-backup", 3010},
+    RibbonElement{113, 3005, 3006, ElementKind::Button, "check-file", 3005},
     RibbonElement{3100, 3101, 3102, ElementKind::Button, "import-csv", 3101},
     RibbonElement{112, 59393, 289, ElementKind::CheckBox, nullptr, 0},
     RibbonElement{112, 221, 295, ElementKind::CheckBox, nullptr, 0},

@@ -47,7 +47,7 @@ QWidget *CreatePlaceholder()
 
 bool IsFileCommand(int command)
 {
-    return (command >= 3000 && command <= 3002) || command == 3010;
+    return (command >= 3000 && command <= 3002) || command == 3005 || command == 3010;
 }
 
 // The commands of the "Exchange" panel (number 3100).

@@ -52,7 +52,8 @@ class CMainFrame : public QMainWindow, public FormHost
     CHelpWindow *helpWindow();
 
   signals:
-    // A data-file command (3000 new, 3001 open, 3002 save as, 3010 restore backup) was chosen.
+    // A data-file command (3000 new, 3001 open, 3002 save as, 3005 check, 3010 restore backup)
+    // was chosen.
     void fileCommandRequested(int command);
     // A command of the "Exchange" panel (3101 to 3199; 3101 imports CSV) was chosen.
     void exchangeCommandRequested(int command);
