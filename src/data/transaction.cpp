@@ -1,42 +1,48 @@
 #include "data/transaction.h"
 
-ReadTransaction::ReadTransaction(CppSQLite3DB &db)
+namespace {
+
+// The connection the transaction began on; null when it joined one already running.
+CppSQLite3DB *begin(CppSQLite3DB &db, const QString &statement)
 {
-    if (!db.isOpen() || db.inTransaction())
+    if (db.inTransaction())
+        return nullptr;
+    db.execDML(statement);
+    return &db;
+}
+
+// Ending a transaction that commit() did not end: a read one had nothing to lose, and SQLite
+// has rolled back on its own where the failing statement ended a write one.
+void end(CppSQLite3DB *db, const QString &statement) noexcept
+{
+    if (!db || !db->inTransaction())
         return;
-    db.execDML(QStringLiteral("BEGIN"));
-    m_db = &db;
+    try {
+        db->execDML(statement);
+    } catch (const CppSQLite3Exception &) {
+    }
+}
+
+} // namespace
+
+ReadTransaction::ReadTransaction(CppSQLite3DB &db)
+    : m_db(db.isOpen() ? begin(db, QStringLiteral("BEGIN")) : nullptr)
+{
 }
 
 ReadTransaction::~ReadTransaction()
 {
-    if (!m_db || !m_db->inTransaction())
-        return;
-    try {
-        m_db->execDML(QStringLiteral("COMMIT"));
-    } catch (const CppSQLite3Exception &) {
-        // Ending a transaction that wrote nothing cannot lose data; the next statement reports
-        // whatever is wrong with the connection.
-    }
+    end(m_db, QStringLiteral("COMMIT"));
 }
 
 WriteTransaction::WriteTransaction(CppSQLite3DB &db)
+    : m_db(begin(db, QStringLiteral("BEGIN IMMEDIATE")))
 {
-    if (db.inTransaction())
-        return;
-    db.execDML(QStringLiteral("BEGIN IMMEDIATE"));
-    m_db = &db;
 }
 
 WriteTransaction::~WriteTransaction()
 {
-    if (!m_db || !m_db->inTransaction())
-        return;
-    try {
-        m_db->execDML(QStringLiteral("ROLLBACK"));
-    } catch (const CppSQLite3Exception &) {
-        // SQLite rolls back on its own when the statement that failed ended the transaction.
-    }
+    end(m_db, QStringLiteral("ROLLBACK"));
 }
 
 void WriteTransaction::commit()

@@ -49,19 +49,15 @@ class TestStatistics : public QObject
 
 namespace {
 
-void appendLines(const StatsNode &node, int depth, QStringList &lines)
-{
-    lines
-        << QStringLiteral("%1|%2|%3|%4").arg(depth).arg(node.label, node.amount).arg(node.picture);
-    for (const StatsNode &child : node.children)
-        appendLines(child, depth + 1, lines);
-}
-
 QStringList linesOf(const std::vector<StatsNode> &top)
 {
     QStringList lines;
-    for (const StatsNode &node : top)
-        appendLines(node, 0, lines);
+    VisitPreOrder(top, [&lines](const StatsNode &node, int depth) {
+        lines << QStringLiteral("%1|%2|%3|%4")
+                     .arg(depth)
+                     .arg(node.label, node.amount)
+                     .arg(node.picture);
+    });
     return lines;
 }
 
@@ -274,8 +270,7 @@ void TestStatistics::loopingParentsCountOnce()
     QStringList amounts;
     for (const StatsEntry &entry : totals.entries())
         amounts << QStringLiteral("%1:%2").arg(entry.account).arg(entry.amount);
-    QCOMPARE(amounts,
-             (QStringList{"0:0", "3:1", "11:-101", "12:-101", "13:100", "14:-1"}));
+    QCOMPARE(amounts, (QStringList{"0:0", "3:1", "11:-101", "12:-101", "13:100", "14:-1"}));
 }
 
 // A chain of 100,000 accounts: the roll-up reaches the top, and the tree nests as deep as the
@@ -289,31 +284,11 @@ void TestStatistics::deepChainRollsUpWithoutRecursion()
                                  "THEN 0 ELSE 999 + n END, 2, 'L' || n, 1 FROM chain")
                       .arg(kDepth),
                   insertOf(1, QStringLiteral("2009-01-01 %1 3 5").arg(1000 + kDepth))});
-    int depth = 0;
-    QString deepest;
-    QString top;
-    {
-        AccountTable accounts;
-        accounts.Load();
-        CurrencyMap currencies;
-        currencies.Load();
-        DailyInputTable table;
-        table.Load();
-        const std::vector<StatsNode> tree =
-            RecomputeStatistics(std::vector<int>{1}, 0, optionsOf(1), accounts, currencies,
-                                [&](int id) { return table.find(id); });
-        VisitPreOrder(tree, [&](const StatsNode &node, int at) {
-            if (node.label == QLatin1String("L1"))
-                top = node.amount;
-            if (at > depth) {
-                depth = at;
-                deepest = node.label;
-            }
-        });
-    }
-    QCOMPARE(depth, kDepth);
-    QCOMPARE(deepest, QStringLiteral("L%1").arg(kDepth));
-    QCOMPARE(top, QStringLiteral("-5.00"));
+    const QStringList lines = recomputed({1}, optionsOf(1), 0);
+    QCOMPARE(lines.size(), kDepth + 2);
+    QCOMPARE(lines[1], QStringLiteral("1|B|5.00|26"));
+    QCOMPARE(lines[2], QStringLiteral("1|L1|-5.00|10"));
+    QCOMPARE(lines.last(), QStringLiteral("%1|L%1|-5.00|26").arg(kDepth));
 }
 
 // Records from memory give the tree that reading each shown row by its ID gives, a deleted
