@@ -81,9 +81,9 @@ class CppSQLite3Query
     double getFloatField(int index, double nullValue = 0.0) const;
     double getFloatField(std::string_view name, double nullValue = 0.0) const;
     QString getStringField(int index, const QString &nullValue = QString()) const;
+    QString getStringField(std::string_view name, const QString &nullValue = QString()) const;
     // The column's value as the bytes the file holds, without decoding.
     QByteArray getBytesField(int index) const;
-    QString getStringField(std::string_view name, const QString &nullValue = QString()) const;
 
   private:
     struct NameHash
