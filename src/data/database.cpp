@@ -15,14 +15,29 @@ int NextTableId(const QString &table)
     return NextTableId(SharedDb(), table);
 }
 
-int NextTableId(CppSQLite3DB &db, const QString &table)
+namespace {
+
+int nextIds(CppSQLite3DB &db, const QString &table, int count)
 {
     const qint64 highest =
         db.execQuery(QStringLiteral("SELECT MAX(ID) FROM ") + table).getInt64Field(0);
-    if (highest >= std::numeric_limits<int>::max() || highest < std::numeric_limits<int>::min())
+    if (highest > std::numeric_limits<int>::max() - qint64(count) ||
+        highest < std::numeric_limits<int>::min())
         throw CppSQLite3Exception(CppSQLite3Exception::kLayerError,
                                   QStringLiteral("no identifier is left in %1").arg(table));
     return int(highest) + 1;
+}
+
+} // namespace
+
+int NextTableId(CppSQLite3DB &db, const QString &table)
+{
+    return nextIds(db, table, 1);
+}
+
+int NextTableIds(const QString &table, int count)
+{
+    return nextIds(SharedDb(), table, count);
 }
 
 int InsertWithNextId(const QString &table, const std::function<void(int id)> &insert)

@@ -13,6 +13,9 @@ CppSQLite3DB &SharedDb();
 // layer's error "no identifier is left in TABLE" when that would pass 2147483647.
 int NextTableId(const QString &table);
 int NextTableId(CppSQLite3DB &db, const QString &table);
+// The first of `count` identifiers that follow the highest in use, with the same error when
+// the last of them would pass 2147483647.
+int NextTableIds(const QString &table, int count);
 
 // Takes the next identifier of `table` and runs `insert` with it, both in one write
 // transaction that no other writer can enter between them; returns the identifier.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/database.h"
+#include "data/transaction.h"
 #include "finance/dailyinputstatements.h"
 
 namespace {
@@ -14,15 +15,6 @@ bool IsStored(const StatementLine &line)
     return line.ticked && line.fault.isEmpty();
 }
 
-void RollBack()
-{
-    try {
-        SharedDb().execDML(QStringLiteral("ROLLBACK"));
-    } catch (const CppSQLite3Exception &) {
-        // SQLite has rolled back already, or the transaction never began.
-    }
-}
-
 } // namespace
 
 StatementImportResult ImportStatementLines(const std::vector<StatementLine> &lines,
@@ -32,10 +24,10 @@ StatementImportResult ImportStatementLines(const std::vector<StatementLine> &lin
     if (total == 0)
         return StatementImportResult();
     try {
-        SharedDb().execDML(QStringLiteral("BEGIN IMMEDIATE"));
+        WriteTransaction transaction;
         DailyInputInsert insert;
         DailyInputRecord record;
-        int id = NextTableId(QStringLiteral("DAILYINPUT"));
+        int id = NextTableIds(QStringLiteral("DAILYINPUT"), total);
         int done = 0;
         for (const StatementLine &line : lines) {
             if (!IsStored(line))
@@ -46,9 +38,8 @@ StatementImportResult ImportStatementLines(const std::vector<StatementLine> &lin
             if (progress && ++done % kProgressStep == 0)
                 progress(done, total);
         }
-        SharedDb().execDML(QStringLiteral("COMMIT"));
+        transaction.commit();
     } catch (const CppSQLite3Exception &error) {
-        RollBack();
         return StatementImportResult{
             0, QStringLiteral("Nothing was imported: %1").arg(error.errorMessage())};
     }

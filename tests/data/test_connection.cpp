@@ -31,6 +31,7 @@ class TestConnection : public QObject
     void textThatIsNotUtf8KeepsItsCharacters();
     void noIdentifierLeftAfterTheLargest_data();
     void noIdentifierLeftAfterTheLargest();
+    void identifiersForABatchEndAtTheLargest();
     void integersBeyond32BitsMarkTheRow();
     void readOnlyLeavesTheFileAlone();
     void busyWaitEndsAndGivesNotice();
@@ -165,6 +166,16 @@ void TestConnection::noIdentifierLeftAfterTheLargest()
     TestDataFile file;
     file.exec({QStringLiteral("INSERT INTO NOTES (ID) VALUES (%1)").arg(highest)});
     QCOMPARE(messageOf([] { NextTableId(QStringLiteral("NOTES")); }),
+             QStringLiteral("CPPSQLITE_ERROR[1000]: no identifier is left in NOTES"));
+}
+
+// Identifiers for a batch of inserts: all of them must lie within 32 bits.
+void TestConnection::identifiersForABatchEndAtTheLargest()
+{
+    TestDataFile file;
+    file.exec({QStringLiteral("INSERT INTO NOTES (ID) VALUES (2147483640)")});
+    QCOMPARE(NextTableIds(QStringLiteral("NOTES"), 7), 2147483641);
+    QCOMPARE(messageOf([] { NextTableIds(QStringLiteral("NOTES"), 8); }),
              QStringLiteral("CPPSQLITE_ERROR[1000]: no identifier is left in NOTES"));
 }
 
