@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include "data/windows1252.h"
+
 namespace {
 
 constexpr auto kNullVm = "Null Virtual Machine pointer";
@@ -59,25 +61,6 @@ constexpr std::array kCodeNames{
     CodeName{CppSQLite3Exception::kLayerError, "CPPSQLITE_ERROR"},
 };
 
-// Windows-1252 where it differs from Latin-1: 0x80 to 0x9F. The five bytes it leaves undefined
-// keep their Latin-1 code points, as Windows itself maps them.
-constexpr std::array<char16_t, 32> kWindows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString fromWindows1252(const char *text, int bytes)
-{
-    QString decoded(bytes, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(decoded.data());
-    for (int i = 0; i < bytes; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        out[i] = byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte);
-    }
-    return decoded;
-}
-
 bool isAscii(const char *text, int bytes)
 {
     unsigned char any = 0;
@@ -95,7 +78,7 @@ QString decodeText(const char *text, int bytes)
         return QString::fromLatin1(text, bytes);
     if (QByteArrayView(text, bytes).isValidUtf8())
         return QString::fromUtf8(text, bytes);
-    return fromWindows1252(text, bytes);
+    return FromWindows1252(QByteArrayView(text, bytes));
 }
 
 [[noreturn]] void throwLayerError(const char *detail)
