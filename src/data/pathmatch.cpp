@@ -1,5 +1,12 @@
 #include "data/pathmatch.h"
 
+std::optional<QString> PathNameFault(const QString &name)
+{
+    if (name.contains(u'\\'))
+        return QStringLiteral("The description cannot contain \\");
+    return std::nullopt;
+}
+
 bool PathMatches(const QString &cell, const QString &chosenPath)
 {
     if (chosenPath.isEmpty())

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
+
+// The fault of a name that a path would hold: a "\" in it would make the path name another
+// record ("Assets\Cash" at the top level reads as Cash under Assets). Editors check it last.
+std::optional<QString> PathNameFault(const QString &name);
 
 // True when `chosenPath` is empty, or `cell` is that path or lies below it (the path followed
 // by "\"). Letter case counts. Work admits Work and Work\Clients, not Workshop.

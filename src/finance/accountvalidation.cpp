@@ -1,5 +1,7 @@
 #include "finance/accountvalidation.h"
 
+#include "data/pathmatch.h"
+
 std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input)
 {
     if (const auto fault = ParentChoiceFault(QStringLiteral("ACCOUNTS"), input.parent))
@@ -15,5 +17,7 @@ std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input)
         return AccountFault{QStringLiteral("The currency is missing"), AccountField::Currency};
     if (!AccountTypeHasCurrency(input.type) && input.observations.isEmpty())
         return AccountFault{QStringLiteral("The formula is missing"), AccountField::Observations};
+    if (const auto fault = PathNameFault(input.description))
+        return AccountFault{*fault, AccountField::Description};
     return std::nullopt;
 }

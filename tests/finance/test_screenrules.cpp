@@ -172,6 +172,14 @@ void TestScreenRules::accountFault_data()
     QTest::newRow("a shared stored shortcut may stay") << input << "" << AccountField::Parent;
     input.shortcut = {3, 0, 0};
     QTest::newRow("no shortcut") << input << "" << AccountField::Parent;
+    input = completeAccount();
+    input.description = QStringLiteral("Assets\\Cash");
+    input.currencyText = QString();
+    QTest::newRow("backslash after the other checks")
+        << input << "The currency is missing" << AccountField::Currency;
+    input.currencyText = QStringLiteral("Euro");
+    QTest::newRow("backslash in the description")
+        << input << "The description cannot contain \\" << AccountField::Description;
 }
 
 void TestScreenRules::accountFault()
