@@ -60,7 +60,8 @@ CategoryRecord ReadCategory(const QString &table, int id)
 
 std::vector<CategoryRecord> ReadCategoriesOfKind(const QString &table, int kind)
 {
-    return ReadRecords(QStringLiteral("SELECT * FROM %1 WHERE TYPE = %2").arg(table).arg(kind),
+    return ReadRecords(table,
+                       QStringLiteral("SELECT * FROM %1 WHERE TYPE = %2").arg(table).arg(kind),
                        &readCategoryRow);
 }
 

@@ -1,5 +1,7 @@
 #include "organizer/organizervalidation.h"
 
+#include "data/pathmatch.h"
+
 std::optional<OrganizerFault> FirstCategoryFault(const CategoryEditorInput &input)
 {
     if (const auto fault = ParentChoiceFault(QStringLiteral("CONTACTSCAT"), input.parent))
@@ -9,6 +11,8 @@ std::optional<OrganizerFault> FirstCategoryFault(const CategoryEditorInput &inpu
                               OrganizerField::Description};
     if (const auto fault = ShortcutChoiceFault(QStringLiteral("CONTACTSCAT"), input.shortcut))
         return OrganizerFault{*fault, OrganizerField::Shortcut};
+    if (const auto fault = PathNameFault(input.description))
+        return OrganizerFault{*fault, OrganizerField::Description};
     return std::nullopt;
 }
 

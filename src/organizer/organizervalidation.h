@@ -36,9 +36,9 @@ struct TaskEditorInput
 
 // The first fault of each editor's fields, in the order the editor checks them, or none.
 
-// The parent (any of the three, below the item included), the description, then a shortcut
-// that another category of the kind has. Reads CONTACTSCAT for the parent and shortcut checks;
-// errors pass unchanged.
+// The parent (any of the three, below the item included), the description, a shortcut that
+// another category of the kind has, then a "\" in the description. Reads CONTACTSCAT for the
+// parent and shortcut checks; errors pass unchanged.
 std::optional<OrganizerFault> FirstCategoryFault(const CategoryEditorInput &input);
 // The contact and note editors: the name, then the category.
 std::optional<OrganizerFault> FirstFiledRecordFault(const QString &name,

@@ -5,15 +5,6 @@
 
 #include "shell/navigationicons.h"
 
-namespace {
-
-// Qt lays out the open entries of a tree in time that grows with the square of their depth: a
-// chain of 100,000 open entries takes it 20 s. Entries deeper than any real chart of accounts
-// start closed; the user opens them by hand.
-constexpr int kOpenDepth = 1000;
-
-} // namespace
-
 // The entries are built apart from the tree and handed to it at once: inserting them one by
 // one into a shown tree costs a model update each, several times the whole building at 100,000
 // entries. Then they are opened from the top down; a chain of records nests as deep as it is
@@ -34,7 +25,7 @@ void FillTreeWidget(QTreeWidget *tree, const std::vector<TreeNode> &nodes)
             atDepth[size_t(depth) - 1]->addChild(item);
         atDepth.resize(size_t(depth));
         atDepth.push_back(item);
-        if (node.open && depth < kOpenDepth)
+        if (node.open && depth < kOpenTreeDepth)
             opened.push_back(item);
     });
     tree->addTopLevelItems(top);

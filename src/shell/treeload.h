@@ -9,6 +9,11 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// How deep the entries of a tree start open. Qt lays out open entries in time that grows with
+// the square of their depth (a chain of 100,000 open entries takes it 20 s); entries deeper than
+// any real chart of accounts start closed, and the user opens them by hand.
+constexpr int kOpenTreeDepth = 1000;
+
 // The item data role that holds a tree entry's record identifier, and the one for its picture.
 constexpr int kTreeIdRole = Qt::UserRole;
 constexpr int kTreePictureRole = Qt::UserRole + 1;

@@ -150,8 +150,8 @@ void TestCli::statsTotalUnderAGroupAccount()
             "(5, '2011-02-01 10:00', 0, 2, 3, 40, 0, 0), "
             "(6, '2011-03-01 10:00', 1, 2, 3, 10, 0.5, 1)");
     }
-    const Run result =
-        run({"stats", "--db", m_file->path(), "--account", "1", "--from", "2011-01-01"});
+    const ToolRun result =
+        RunTool({"stats", "--db", m_file->path(), "--account", "1", "--from", "2011-01-01"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.out),
              QStringLiteral("0\tTotal\t-101.00\n1\tAssets\t-102.00\n2\tBank\t-126.00\n"
@@ -161,7 +161,7 @@ void TestCli::statsTotalUnderAGroupAccount()
 // A stock listed before the base currency would divide every amount by its price.
 void TestCli::statsStartInTheBaseCurrency()
 {
-    const Run inEuro = run({"stats", "--db", m_file->path()});
+    const ToolRun inEuro = RunTool({"stats", "--db", m_file->path()});
     {
         CppSQLite3DB db;
         db.open(m_file->path());
@@ -171,7 +171,7 @@ void TestCli::statsStartInTheBaseCurrency()
         db.execDML("INSERT INTO CURRENCIES (ID, DESCRIPTION, REFERENCE, VALUE) "
                    "VALUES (3, 'Acme', 11, 150)");
     }
-    const Run result = run({"stats", "--db", m_file->path()});
+    const ToolRun result = RunTool({"stats", "--db", m_file->path()});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, inEuro.out);
     QVERIFY(result.out.startsWith("0\tTotal\t-209.50\n"));
@@ -346,10 +346,9 @@ void TestCli::help()
     const ToolRun result = RunTool({"--help"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QByteArray());
-    for (const char *expected :
-         {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE",
-          "ledgora-cli check --db FILE", "--currency-filter ID", "--format", "Exit codes",
-          "default the base currency (the lowest ID"})
+    for (const char *expected : {"ledgora-cli stats --db FILE", "ledgora-cli list  --db FILE",
+                                 "ledgora-cli check --db FILE", "--currency-filter ID", "--format",
+                                 "Exit codes", "default the base currency (the lowest ID"})
         QVERIFY2(result.out.contains(expected), expected);
 }
 

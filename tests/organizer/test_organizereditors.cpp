@@ -109,6 +109,14 @@ void TestOrganizerEditors::categoryChecks_data()
         << int(OrganizerField::Shortcut);
     QTest::newRow("the same key among the contact groups")
         << withShortcut("Friends", 1) << "" << -1;
+    QTest::newRow("parent before the backslash") << input(2, false, "Clients", 2, "Work\\Clients")
+                                                 << "The parent cannot be the same item" << kParent;
+    QTest::newRow("backslash in the description")
+        << input(0, true, "", 0, "Work\\Clients") << "The description cannot contain \\"
+        << description;
+    QTest::newRow("shortcut before the backslash")
+        << withShortcut("Work\\Recipes", 2) << "The shortcut is already used by Work\\Lists"
+        << int(OrganizerField::Shortcut);
 }
 
 void TestOrganizerEditors::categoryChecks()

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include "app/screentable.h"
+#include "app/stacklimit.h"
 #include "app/workspace.h"
 #include "dailyinputfixture.h"
 #include "data/appvalues.h"
@@ -93,6 +94,9 @@ class TestStatisticsPage : public QObject
 {
     Q_OBJECT
 
+  public:
+    static void initMain() { RaiseStackLimit(); }
+
   private slots:
     void init();
     void cleanup();
@@ -115,6 +119,7 @@ class TestStatisticsPage : public QObject
     void chartSavedAsPngOrSvg_data();
     void chartSavedAsPngOrSvg();
     void chartToggleIsRemembered();
+    void chainOf100000LevelsFillsTheTree();
 
   private:
     CFrmCashManGen &openScreen();
@@ -505,6 +510,33 @@ void TestStatisticsPage::chartToggleIsRemembered()
         QCOMPARE(page->chart()->barSet()->count(), 4);
     }
     QCOMPARE(Workspace::value(QStringLiteral("StatsChart")).toInt(), 1);
+}
+
+// An operation on the deepest of 100,000 accounts one below the other: the page shows the whole
+// chain, open down to its first 1,000 levels, and goes again with the screen.
+void TestStatisticsPage::chainOf100000LevelsFillsTheTree()
+{
+    constexpr int kDepth = 100000;
+    m_screen->file.exec(
+        {"INSERT INTO CURRENCIES (ID, DESCRIPTION, REFERENCE, VALUE) VALUES (1, 'Euro', 0, 1)",
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < %1) INSERT INTO ACCOUNTS (ID, PARENT, ACCTYPE, DESCRIPTION, ID_CUR) "
+                        "SELECT i, i - 1, 2, 'A' || i, 1 FROM n")
+             .arg(kDepth),
+         QStringLiteral("INSERT INTO DAILYINPUT (ID, DATE, OPERTYPE, ACCFROM, ACCTO, VALUE) VALUES "
+                        "(1, '2009-03-05 10:00', 4, %1, 0, 5)")
+             .arg(kDepth)});
+    m_screen->open();
+    QTreeWidgetItem *item = page().tree()->topLevelItem(0);
+    int depth = 0;
+    for (; item->childCount() == 1; item = item->child(0)) {
+        QCOMPARE(item->isExpanded(), depth < 1000);
+        ++depth;
+    }
+    QCOMPARE(depth, kDepth);
+    QCOMPARE(item->text(0), QStringLiteral("A%1").arg(kDepth));
+    QCOMPARE(item->text(1), QStringLiteral("5.00"));
+    m_screen.reset();
 }
 
 QTEST_MAIN(TestStatisticsPage)

@@ -132,7 +132,7 @@ void CFrmCashManager::takeFilterState()
     DailyInputFilter filter;
     filter.searchText = searchField()->text();
     if (!m_account->text().isEmpty())
-        filter.accountPath = m_accounts.account(m_account->selectedId()).fullPath;
+        filter.accountPath = m_accounts.path(m_account->selectedId());
     filter.currency = m_currency->currentData().toInt();
     filter.operation = m_operation->currentData().toInt();
     filter.from = dateOf(m_from);

@@ -192,8 +192,7 @@ void CFrmCashManTotals::showTree(std::vector<StatsNode> nodes)
         // the chart is drawn once, after the tree.
         const QSignalBlocker quiet(m_tree);
         m_tree->clear();
-        for (const StatsNode &node : m_nodes)
-            addNode(nullptr, node);
+        addNodes(m_nodes);
         if (QTreeWidgetItem *again = TreeItemByLabels(m_tree, selected))
             m_tree->setCurrentItem(again);
     }
@@ -221,14 +220,23 @@ void CFrmCashManTotals::showChart()
                        m_currency->currentText());
 }
 
-void CFrmCashManTotals::addNode(QTreeWidgetItem *parent, const StatsNode &node)
+// Depth first with a stack of its own: the accounts of a chain nest as deep as it is long.
+void CFrmCashManTotals::addNodes(const std::vector<StatsNode> &nodes)
 {
-    QTreeWidgetItem *item = m_tree->addEntry(parent, node.label, node.amount);
-    item->setData(0, kTreeIdRole, node.account);
-    SetTreeItemPicture(item, node.picture);
-    for (const StatsNode &child : node.children)
-        addNode(item, child);
-    item->setExpanded(node.expanded);
+    std::vector<QTreeWidgetItem *> atDepth;
+    std::vector<QTreeWidgetItem *> expanded;
+    VisitPreOrder(nodes, [&](const StatsNode &node, int depth) {
+        atDepth.resize(size_t(depth));
+        QTreeWidgetItem *item =
+            m_tree->addEntry(depth == 0 ? nullptr : atDepth.back(), node.label, node.amount);
+        item->setData(0, kTreeIdRole, node.account);
+        SetTreeItemPicture(item, node.picture);
+        atDepth.push_back(item);
+        if (node.expanded && depth < kOpenTreeDepth)
+            expanded.push_back(item);
+    });
+    for (QTreeWidgetItem *item : expanded)
+        item->setExpanded(true);
 }
 
 void CFrmCashManTotals::resizeEvent(QResizeEvent *event)

@@ -66,7 +66,7 @@ class CFrmCashManTotals : public QWidget
     StatisticsOptions chosenOptions() const;
     void showTotals();
     void showTree(std::vector<StatsNode> nodes);
-    void addNode(QTreeWidgetItem *parent, const StatsNode &node);
+    void addNodes(const std::vector<StatsNode> &nodes);
     void showChart();
     // Until the user drags the divider, the tree is as wide as its columns, at most half.
     void fitTree();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "organizer/categoryrowfilter.h"
 #include "shell/listformbase.h"
 
@@ -30,7 +30,7 @@ class CCategoryListForm : public CListFormBase
     CTreePicker *categoryPicker() const { return m_category; }
     // The group chosen in the picker; 0 with none.
     int chosenCategory() const;
-    const LookupList &categoryPaths() const { return m_paths; }
+    const PathList &categoryPaths() const { return m_paths; }
 
   protected:
     // Takes the chosen group's path and the search text; a screen with more filters takes them
@@ -50,7 +50,7 @@ class CCategoryListForm : public CListFormBase
     int m_categoryColumn;
     CTreePicker *m_category;
     std::unique_ptr<CCategoryItem> m_items;
-    LookupList m_paths;
+    PathList m_paths;
     QString m_path;
     CategoryRowFilter m_rowFilter;
 };

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 #include "organizer/taskfilter.h"
 #include "organizer/taskrecord.h"
 #include "organizer/ui/categorylistform.h"
@@ -60,7 +60,7 @@ class CFrmTasks : public CCategoryListForm
     CAmountField *m_completedTo;
     QComboBox *m_selection;
     QPushButton *m_selectionOk;
-    LookupList m_entryPaths;
+    PathList m_entryPaths;
     std::unordered_map<int, StoredDates> m_dates; // by identifier
     TaskRowFilter m_rowFilter;
 };
