@@ -53,12 +53,6 @@ void checkIsSqliteFile(const QByteArray &path)
         throw CliError(QStringLiteral("not a data file: %1").arg(shown(path)));
 }
 
-bool hasTables(CppSQLite3DB &db)
-{
-    return db.execScalar(
-               QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")) > 0;
-}
-
 CliError cannotUse(const QByteArray &path, const CppSQLite3Exception &e)
 {
     return CliError(QStringLiteral("cannot use %1: %2").arg(shown(path), e.errorMessage()));
@@ -80,9 +74,7 @@ void OpenDataFileToRead(const QByteArray &path, std::FILE *err)
                            err);
             },
             kLockNoticeMs);
-        const bool foreign = hasTables(db) && !db.tableExists(QStringLiteral("ACCOUNTS")) &&
-                             !db.tableExists(QStringLiteral("DAILYINPUT"));
-        if (foreign) {
+        if (IsForeignDataFile(db)) {
             db.close();
             throw CliError(QStringLiteral("not a data file: %1").arg(shown(path)));
         }

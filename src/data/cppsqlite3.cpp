@@ -92,6 +92,32 @@ QString decodeText(const char *text, int bytes)
     throw CppSQLite3Exception(rc, QString::fromUtf8(detail));
 }
 
+// A new connection on `name` holding every page of `source`, copied in one step with SQLite's
+// online backup. A failure closes it and throws the copy's own message when it has one, else
+// the text of the code.
+sqlite3 *copyDatabase(sqlite3 *source, const char *name, int flags)
+{
+    sqlite3 *copy = nullptr;
+    int rc = sqlite3_open_v2(name, &copy, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        } else {
+            rc = sqlite3_errcode(copy);
+        }
+    }
+    if (rc == SQLITE_OK)
+        return copy;
+    const char *detail =
+        copy && sqlite3_errcode(copy) == rc ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    const CppSQLite3Exception failure(rc, QString::fromUtf8(detail));
+    sqlite3_close(copy);
+    throw failure;
+}
+
 } // namespace
 
 CppSQLite3Exception::CppSQLite3Exception(int code, const QString &detail)
@@ -458,25 +484,7 @@ void CppSQLite3DB::open(const QByteArray &nativePath, Access access)
 
 void CppSQLite3DB::copyIntoMemory()
 {
-    sqlite3 *file = checkedDb();
-    sqlite3 *memory = nullptr;
-    int rc =
-        sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(memory, "main", file, "main");
-        if (!backup) {
-            rc = sqlite3_errcode(memory);
-        } else {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? sqlite3_errcode(memory) : rc;
-        }
-    }
-    if (rc != SQLITE_OK) {
-        const CppSQLite3Exception error(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-        sqlite3_close(memory);
-        throw error;
-    }
+    sqlite3 *memory = copyDatabase(checkedDb(), ":memory:", SQLITE_OPEN_READWRITE);
     close();
     m_db = memory;
 }
@@ -550,33 +558,14 @@ bool CppSQLite3DB::isReadOnly() const
 
 void CppSQLite3DB::backupTo(const QString &target)
 {
-    sqlite3 *source = checkedDb();
     const QByteArray utf8 = QFileInfo(target).absoluteFilePath().toUtf8();
-    sqlite3 *copy = nullptr;
-    int rc =
-        sqlite3_open_v2(utf8.constData(), &copy,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
-        if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            const int finished = sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? finished : rc;
-        } else {
-            rc = sqlite3_errcode(copy);
-        }
+    try {
+        sqlite3_close(copyDatabase(checkedDb(), utf8.constData(),
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    } catch (const CppSQLite3Exception &) {
+        QFile::remove(target);
+        throw;
     }
-    if (rc == SQLITE_OK) {
-        sqlite3_close(copy);
-        return;
-    }
-    // The copy's own message when it has one, else the text of the code.
-    const char *detail =
-        copy && sqlite3_errcode(copy) == rc ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
-    const CppSQLite3Exception failure(rc, QString::fromUtf8(detail));
-    sqlite3_close(copy);
-    QFile::remove(target);
-    throw failure;
 }
 
 sqlite3 *CppSQLite3DB::checkedDb() const

@@ -1,7 +1,7 @@
 #include "data/shortcutrule.h"
 
 #include "data/database.h"
-#include "data/lookuplist.h"
+#include "data/pathlist.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ std::optional<QString> ShortcutChoiceFault(const QString &table, const ShortcutC
         return std::nullopt;
     const int ownerId = owner.getIntField(0);
     owner.finalize();
-    const QString path =
-        FindLookupText(LoadPathList(table, QStringLiteral("DESCRIPTION")), ownerId);
+    const QString path = LoadPathList(table, QStringLiteral("DESCRIPTION")).text(ownerId);
     return QStringLiteral("The shortcut is already used by %1").arg(path);
 }
