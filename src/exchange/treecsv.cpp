@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-std::vector<QStringList> TreeCsvRecords(const std::vector<TreeCsvItem> &items,
-                                        const QString &labelHeader, const QString &valueHeader)
+CsvRecords TreeCsvRecords(std::vector<TreeCsvItem> items, const QString &labelHeader,
+                          const QString &valueHeader)
 {
     int levels = 1;
     for (const TreeCsvItem &item : items)
@@ -13,14 +13,15 @@ std::vector<QStringList> TreeCsvRecords(const std::vector<TreeCsvItem> &items,
         header << QStringLiteral("%1 %2").arg(labelHeader).arg(level);
     header << valueHeader;
 
-    std::vector<QStringList> records{header};
-    records.reserve(items.size() + 1);
-    for (const TreeCsvItem &item : items) {
-        QStringList record(levels + 2);
-        record[0] = QString::number(item.depth);
-        record[std::clamp(item.depth, 1, levels)] = item.label;
-        record[levels + 1] = item.value;
-        records.push_back(std::move(record));
-    }
-    return records;
+    const qsizetype count = qsizetype(items.size()) + 1;
+    return {count, [items = std::move(items), header = std::move(header), levels](qsizetype row) {
+                if (row == 0)
+                    return header;
+                const TreeCsvItem &item = items[size_t(row - 1)];
+                QStringList record(levels + 2);
+                record[0] = QString::number(item.depth);
+                record[std::clamp(item.depth, 1, levels)] = item.label;
+                record[levels + 1] = item.value;
+                return record;
+            }};
 }

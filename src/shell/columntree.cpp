@@ -11,23 +11,27 @@
 
 namespace {
 
-void collectItems(const QTreeWidgetItem *item, int depth, std::vector<TreeCsvItem> &items)
-{
-    items.push_back({depth, item->text(0), item->text(1)});
-    for (int i = 0; i < item->childCount(); ++i)
-        collectItems(item->child(i), depth + 1, items);
-}
-
-// Every item as shown, collapsed or not.
+// Every item as shown, collapsed or not, each before its children; with a stack of its own, as
+// a chain of accounts nests as deep as it is long.
 CsvRecords csvRecordsOf(const QTreeWidget &tree)
 {
     std::vector<TreeCsvItem> items;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        collectItems(tree.topLevelItem(i), 1, items);
-    std::vector<QStringList> records =
-        TreeCsvRecords(items, tree.headerItem()->text(0), tree.headerItem()->text(1));
-    const qsizetype count = qsizetype(records.size());
-    return {count, [records = std::move(records)](qsizetype i) { return records[size_t(i)]; }};
+    struct Pending
+    {
+        const QTreeWidgetItem *item;
+        int depth;
+    };
+    std::vector<Pending> pending;
+    for (int i = tree.topLevelItemCount() - 1; i >= 0; --i)
+        pending.push_back({tree.topLevelItem(i), 1});
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        items.push_back({next.depth, next.item->text(0), next.item->text(1)});
+        for (int i = next.item->childCount() - 1; i >= 0; --i)
+            pending.push_back({next.item->child(i), next.depth + 1});
+    }
+    return TreeCsvRecords(std::move(items), tree.headerItem()->text(0), tree.headerItem()->text(1));
 }
 
 } // namespace

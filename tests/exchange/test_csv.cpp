@@ -288,8 +288,14 @@ void TestCsv::treeRecords()
         {"3", "", "", "Cash, petty", "-1,174.50"},
         {"2", "", "Salary", "", "100.00"},
     };
-    QCOMPARE(TreeCsvRecords(items, "Label", "Amount"), expected);
-    QCOMPARE(TreeCsvRecords({}, "Label", "Amount"),
+    const auto all = [](const CsvRecords &records) {
+        std::vector<QStringList> made;
+        for (qsizetype row = 0; row < records.count; ++row)
+            made.push_back(records.record(row));
+        return made;
+    };
+    QCOMPARE(all(TreeCsvRecords(items, "Label", "Amount")), expected);
+    QCOMPARE(all(TreeCsvRecords({}, "Label", "Amount")),
              (std::vector<QStringList>{{"depth", "Label 1", "Amount"}}));
 }
 
