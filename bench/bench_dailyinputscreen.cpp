@@ -2,12 +2,14 @@
 // screen (records loaded, grid filled, first statistics, window painted), one filter change
 // (grid pass, statistics, tree), the same on the Stats tab with its chart shown and hidden,
 // "&OK" of the editor on a new record, opening the editor with 1,000 accounts in its pickers,
-// the resident memory with the screen open, and the CSV export of every row; then the same
+// sorting the grid by a column (a header click), the resident memory with the screen open, and
+// the CSV export of every row; then the same
 // file's ledgora-cli stats run for the ratio. Each time is the median of several runs.
 //
 //   bench_dailyinputscreen [OPERATIONS] [open]
-//     OPERATIONS  default 1000000; the generated file is /tmp/ledgora-bench-<OPERATIONS>.db,
-//                 made when missing; the benchmark works on a copy of it
+//     OPERATIONS  default 1000000; the generated file is ledgora-bench-<OPERATIONS>.db in the
+//                 temporary folder ($TMPDIR, else /tmp), made when missing; the benchmark works
+//                 on a copy of it, so that runs side by side may each have a folder of their own
 //     open        only opens the screen once on the generated file and ends: a whole process
 //                 to time beside ledgora-cli stats, its peak memory that of the screen open
 
@@ -22,8 +24,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -264,7 +268,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const int operations = app.arguments().value(1, QStringLiteral("1000000")).toInt();
-    const QString generated = QStringLiteral("/tmp/ledgora-bench-%1.db").arg(operations);
+    const QDir temporary = QDir::temp();
+    const QString generated =
+        temporary.filePath(QStringLiteral("ledgora-bench-%1.db").arg(operations));
     if (!QFileInfo::exists(generated))
         GenerateBenchDataFile(generated, operations);
     QuietHost host;
@@ -274,7 +280,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     // "&OK" adds records: the generated file stays as it was made.
-    const QString path = QStringLiteral("/tmp/ledgora-bench-screen-%1.db").arg(operations);
+    const QString path =
+        temporary.filePath(QStringLiteral("ledgora-bench-screen-%1.db").arg(operations));
     QFile::remove(path);
     QFile::copy(generated, path);
     SharedDb().open(path);
@@ -307,6 +314,24 @@ int main(int argc, char *argv[])
     statsTabChanges(*screen, false);
     report("CSV export of every row of the Data view", exportCsvMs(*view), "ms", "");
 
+    QHeaderView *header = view->gridView()->horizontalHeader();
+    const auto sortMs = [&](int column) {
+        return filterChangeMs([&] { header->setSortIndicator(column, Qt::DescendingOrder); },
+                              [&] { header->setSortIndicator(-1, Qt::AscendingOrder); });
+    };
+    report("sort by Date (header click; and back)", sortMs(DailyInputCells::Date), "ms",
+           "must < 300");
+    report("sort by Value (header click; and back)", sortMs(DailyInputCells::Value), "ms",
+           "must < 300");
+    report("sort by Observations, texts collated (and back)", sortMs(DailyInputCells::Observations),
+           "ms", "");
+    header->setSortIndicator(DailyInputCells::Date, Qt::DescendingOrder);
+    const double sortedAccountMs =
+        filterChangeMs([&] { account->selectItemById(5); }, [&] { account->clear(); });
+    report("filter change while sorted by Date: account (and back)", sortedAccountMs, "ms",
+           "must < 250, goal < 150");
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+
     const double ok = okOfNewRecordMs(*screen);
     report("\"&OK\" of the editor on a new record", ok, "ms", "must < 150, goal < 80");
     report("resident memory with the screen open", resident / 1024.0, "MB",
@@ -318,7 +343,8 @@ int main(int argc, char *argv[])
 
     storedTextsForComparison(*view);
     screen.reset();
-    const double editor = editorOpenMs(host, QStringLiteral("/tmp/ledgora-bench-accounts.db"));
+    const double editor =
+        editorOpenMs(host, temporary.filePath(QStringLiteral("ledgora-bench-accounts.db")));
     report("editor opened with 1,000 accounts in its pickers", editor, "ms",
            "must < 200, goal < 100");
     std::printf("peak resident memory %.1f MB\n", residentKb("VmHWM:") / 1024.0);

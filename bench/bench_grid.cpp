@@ -1,10 +1,12 @@
 // The list grid at a million rows of seven columns: filling, one search pass that hides half of
-// the rows, a restyle, and scrolling page by page. Prints the figures; run by hand.
+// the rows, a restyle, scrolling page by page, and sorting by a column of stored texts (dates and
+// amounts read back from the cells). Prints the figures; run by hand.
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QScrollBar>
 
@@ -43,13 +45,15 @@ int main(int argc, char *argv[])
     CGridModel *model = grid.grid();
     QApplication::processEvents();
 
+    const auto scattered = [](int i, int range) { return int((qint64(i) * 7919) % range); };
     const double fill = timed([&] {
         CGridModel::Batch batch(*model);
         for (int i = 1; i <= kRows; ++i) {
             model->appendRow({QString::number(i), QStringLiteral("2009-03-07 14:05"),
                               QStringLiteral("Transaction"),
                               i % 2 ? QStringLiteral("Cash") : QStringLiteral("Bank account"),
-                              QStringLiteral("Expense"), QString::number(i * 0.25, 'f', 2),
+                              QStringLiteral("Expense"),
+                              QString::number(scattered(i, 100000) * 0.25, 'f', 2),
                               QStringLiteral("Row %1").arg(i)});
         }
     });
@@ -87,11 +91,31 @@ int main(int argc, char *argv[])
         }
     });
 
+    // Ten years of days in no order, for the sort by date.
+    QStringList dates;
+    for (QDate day(2015, 1, 1); day.year() < 2025; day = day.addDays(1))
+        dates << day.toString(QStringLiteral("yyyy-MM-dd 14:05"));
+    for (int row = 1; row <= kRows; ++row)
+        model->setCellText(row, 1, dates[scattered(row, int(dates.size()))]);
+    const auto bestSort = [&](int column, GridSortKind kind) {
+        model->setColumnSortKind(column, kind);
+        double best = 1e9;
+        for (int pass = 0; pass < 3; ++pass) {
+            best = std::min(best, timed([&] { model->sort(column, Qt::DescendingOrder); }));
+            model->sort(-1);
+        }
+        return best;
+    };
+    const double sortDate = bestSort(1, GridSortKind::Date);
+    const double sortValue = bestSort(5, GridSortKind::Number);
+
     std::printf("cores %u, %d rows of 7 columns\n", std::thread::hardware_concurrency(), kRows);
     std::printf("fill            %8.1f ms (target < 1500)\n", fill);
     std::printf("filter pass     %8.1f ms (target < 150), %d rows left shown\n", filter,
                 utils.visibleRowCount);
     std::printf("restyle         %8.1f ms (target < 50)\n", restyle);
     std::printf("scroll one page %8.2f ms (mean of %d)\n", scroll / kPages, kPages);
+    std::printf("sort by date    %8.1f ms (target < 300)\n", sortDate);
+    std::printf("sort by amount  %8.1f ms (target < 300)\n", sortValue);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "shell/csvexport.h"
 #include "shell/firstlinedelegate.h"
@@ -18,14 +20,19 @@ CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridMod
     setWordWrap(false);
     setItemDelegate(new CFirstLineDelegate(this));
     setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     // Fixed heights keep a million rows cheap: nothing is ever measured per row.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicatorClearable(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_model, &CGridModel::sort);
 
     auto *exportCsv = new QAction(tr("Export CSV..."), this);
     exportCsv->setObjectName(QStringLiteral("exportCsv"));
@@ -45,6 +52,11 @@ CGridView::CGridView(QWidget *parent) : QTableView(parent), m_model(new CGridMod
 
 void CGridView::setColumns(const QStringList &headers, const QList<int> &widths)
 {
+    {
+        // The new columns start in the stored order.
+        const QSignalBlocker blocker(horizontalHeader());
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
     m_model->setColumns(headers);
     for (int c = 0; c < headers.size(); ++c) {
         const int width = c < widths.size() ? widths[c] : 0;
@@ -52,6 +64,20 @@ void CGridView::setColumns(const QStringList &headers, const QList<int> &widths)
         if (width > 0)
             setColumnWidth(c, width);
     }
+}
+
+void CGridView::mousePressEvent(QMouseEvent *event)
+{
+    if (indexAt(event->position().toPoint()).isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    // Below the last row or beside the last column: the buttons still act on the selected row,
+    // so it stays selected and in sight.
+    setFocus(Qt::MouseFocusReason);
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+    event->accept();
 }
 
 int CGridView::focusRow() const

@@ -6,7 +6,9 @@ class CGridModel;
 
 // The list grid of every form: a table of text cells with the header as row 0, fixed 19-pixel
 // rows, whole-row single selection and a focus row, and "Export CSV..." in its context menu. It
-// owns its model. Row numbers in its functions are the model's (data rows from 1).
+// owns its model. Row numbers in its functions are the model's (data rows from 1). A click on a
+// column's header sorts the rows by it, a second click reverses the order and a third gives back
+// the stored order. Tab leaves the grid; a click on its empty part keeps the selected row.
 class CGridView : public QTableView
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ class CGridView : public QTableView
     void selectGridRow(int row);
     // The data row whose column 0 holds `id`, or -1.
     int findRowById(int id) const;
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
   signals:
     // The focus row changed to `row` (-1 for none).

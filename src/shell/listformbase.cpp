@@ -125,8 +125,11 @@ void CListFormBase::startView(int argument)
         widths << column.width;
     }
     m_grid->setColumns(headers, widths);
-    for (int c = 0; c < cols.size(); ++c)
+    for (int c = 0; c < cols.size(); ++c) {
         m_grid->grid()->setColumnAlignment(c, cols[c].alignment);
+        m_grid->grid()->setColumnSortKind(c, cols[c].sort);
+    }
+    m_grid->grid()->setSortValues([this](int row, int column) { return sortValue(row, column); });
     // The start widths share out the grid's inside width (less its frame and a scroll bar);
     // from then on the columns keep those proportions.
     int startWidths = 0;
@@ -172,6 +175,11 @@ void CListFormBase::restyle()
 bool CListFormBase::rowPasses(int row) const
 {
     return GridRowContains(m_grid, row, m_search->text());
+}
+
+std::optional<double> CListFormBase::sortValue(int, int) const
+{
+    return std::nullopt;
 }
 
 void CListFormBase::filterRow(int row)

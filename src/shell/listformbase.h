@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 
 #include "data/deletecheck.h"
 #include "data/treeutils.h"
 #include "shell/formbase.h"
+#include "shell/gridmodel.h"
 
 class CGridView;
 class QHBoxLayout;
@@ -12,12 +15,14 @@ class QLineEdit;
 class QVBoxLayout;
 class QPushButton;
 
-// One column of a list form's grid: its header, start width (0 hides it) and cell alignment.
+// One column of a list form's grid: its header, start width (0 hides it), cell alignment and
+// how a click on its header sorts it.
 struct GridColumn
 {
     QString header;
     int width = 55;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    GridSortKind sort = GridSortKind::Text;
 };
 
 // The list screen every record kind shares: a top line of filters ending with "&Search:", the
@@ -60,6 +65,9 @@ class CListFormBase : public CFormBase
     // Whether a data row passes the screen's filters; by default the search text in any column
     // from 1 on.
     virtual bool rowPasses(int row) const;
+    // The value a Number or Date column sorts the row by, where the screen has it more exactly
+    // than its cell shows it; by default none, and the cell's text is read.
+    virtual std::optional<double> sortValue(int row, int column) const;
     // After a filter pass over every row, its count shown.
     virtual void filterApplied() {}
     // Opens the screen's editor on a record, 0 for a new one.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -117,6 +118,24 @@ inline QString shownIds(const CGridView *view)
             ids << grid->cellText(row, 0);
     }
     return ids.join(u',');
+}
+
+// The "Id" cells of the shown rows in the order the grid shows them, joined by ",".
+inline QString viewIds(const CGridView *view)
+{
+    const CGridModel *grid = view->grid();
+    QStringList ids;
+    for (int viewRow = 0; viewRow < grid->shownRowCount(); ++viewRow)
+        ids << grid->cellText(grid->gridRowAt(viewRow), 0);
+    return ids.join(u',');
+}
+
+// Clicks the header of the grid's `column`.
+inline void clickHeader(CGridView *view, int column)
+{
+    QHeaderView *header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
 }
 
 // The rows of `sql`, columns joined by "|" and rows by ";".

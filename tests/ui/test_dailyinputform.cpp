@@ -11,6 +11,7 @@
 #include "data/appvalues.h"
 #include "data/clock.h"
 #include "fakeformhost.h"
+#include "finance/dailyinputcells.h"
 #include "finance/ui/dailyinputpanel.h"
 #include "finance/ui/frmcashmanager.h"
 #include "finance/ui/frmcashmanagerdata.h"
@@ -123,6 +124,7 @@ class TestDailyInputForm : public QObject
     void deleteAsksFirst();
     void printAndBack();
     void keysOnTheGrid();
+    void headerSortsTheViewOnly();
     void restyleAndBackground();
 
   private:
@@ -642,6 +644,47 @@ void TestDailyInputForm::keysOnTheGrid()
 
     QTest::keyClick(form.gridView(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(form.searchField()->hasFocus());
+}
+
+void TestDailyInputForm::headerSortsTheViewOnly()
+{
+    CFrmCashManager &form = openView();
+    CGridView *grid = form.gridView();
+    clickHeader(grid, DailyInputCells::Value);
+    clickHeader(grid, DailyInputCells::Value);
+    QCOMPARE(viewIds(grid), QStringLiteral("1,4,5,3,2"));
+    QCOMPARE(grid->focusRow(), 1);
+    // The totals count the rows in the stored order, whatever the view shows.
+    QList<int> counted;
+    for (const DailyInputRecord *record : form.shownRecords())
+        counted << record->ID;
+    QCOMPARE(counted, QList<int>({1, 2, 3, 4, 5}));
+
+    form.searchField()->setText(QStringLiteral("pounds"));
+    QCOMPARE(viewIds(grid), QStringLiteral("3,2"));
+    QCOMPARE(m_screen->host.rowCounts.last(), 2);
+    form.searchField()->clear();
+
+    // A new record takes its place in the sorted view and is selected as the last one stored.
+    inEditor("add", [](CFrmCashManagerData &editor) {
+        fillEditor(editor, {0, 2, 6, "7"});
+        clickButton(editor, "ok");
+    });
+    QCOMPARE(viewIds(grid), QStringLiteral("1,4,5,3,6,2"));
+    QCOMPARE(grid->focusId(), 6);
+    grid->selectGridRow(2);
+    inEditor("modify", [](CFrmCashManagerData &editor) {
+        typeAmount(panelField<CAmountField>(editor, "value"), QStringLiteral("2000"));
+        clickButton(editor, "ok");
+    });
+    QCOMPARE(viewIds(grid), QStringLiteral("2,1,4,5,3,6"));
+    QCOMPARE(grid->focusId(), 2);
+
+    clickHeader(grid, DailyInputCells::Date);
+    QCOMPARE(viewIds(grid), QStringLiteral("3,1,2,4,5,6"));
+    clickHeader(grid, DailyInputCells::Date);
+    clickHeader(grid, DailyInputCells::Date);
+    QCOMPARE(viewIds(grid), QStringLiteral("1,2,3,4,5,6"));
 }
 
 void TestDailyInputForm::restyleAndBackground()

@@ -115,7 +115,16 @@ QList<GridColumn> CFrmCashManager::columns() const
     for (int c = 0; c < DailyInputCells::ColumnCount; ++c)
         columns.append({LoadText(kFirstHeader + c), widths[c]});
     columns[DailyInputCells::Value].alignment = Qt::AlignRight | Qt::AlignVCenter;
+    columns[DailyInputCells::Date].sort = GridSortKind::Date;
+    columns[DailyInputCells::Value].sort = GridSortKind::Number;
     return columns;
+}
+
+std::optional<double> CFrmCashManager::sortValue(int row, int column) const
+{
+    if (column != DailyInputCells::Value)
+        return std::nullopt;
+    return m_table.records()[size_t(row - 1)].VALUE;
 }
 
 void CFrmCashManager::fillRows()
@@ -152,11 +161,11 @@ void CFrmCashManager::filterApplied()
 
 std::vector<const DailyInputRecord *> CFrmCashManager::shownRecords() const
 {
-    const CGridModel *grid = gridView()->grid();
+    const std::vector<int> rows = gridView()->grid()->shownRowsInStoredOrder();
     std::vector<const DailyInputRecord *> shown;
-    shown.reserve(size_t(grid->shownRowCount()));
-    for (int viewRow = 0; viewRow < grid->shownRowCount(); ++viewRow)
-        shown.push_back(&m_table.records()[size_t(grid->gridRowAt(viewRow) - 1)]);
+    shown.reserve(rows.size());
+    for (const int row : rows)
+        shown.push_back(&m_table.records()[size_t(row - 1)]);
     return shown;
 }
 

@@ -31,7 +31,8 @@ class CFrmCashManager : public CListFormBase
     // one rewritten in the row "&Modify" acted on and filtered again.
     void PutRecordInList(const DailyInputRecord &record, bool isNew);
 
-    // The records of the rows shown, in grid order; valid until the rows change.
+    // The records of the rows shown, in the stored order (a sorted view does not change the
+    // totals); valid until the rows change.
     std::vector<const DailyInputRecord *> shownRecords() const;
     // The account of the account filter; 0 while the picker's text is empty.
     int filterAccount() const;
@@ -55,6 +56,7 @@ class CFrmCashManager : public CListFormBase
     void fillRows() override;
     void takeFilterState() override;
     bool rowPasses(int row) const override;
+    std::optional<double> sortValue(int row, int column) const override;
     void filterApplied() override;
     void editRecord(int id) override;
     void editorClosed(bool added) override;

@@ -40,7 +40,7 @@ QList<GridColumn> FrmCurrencies::columns() const
             {LoadText(kTypeHeader), 55},
             {LoadText(kDescriptionHeader), 55},
             {LoadText(kReferenceHeader), 50},
-            {LoadText(kValueHeader), 50, Qt::AlignRight | Qt::AlignVCenter}};
+            {LoadText(kValueHeader), 50, Qt::AlignRight | Qt::AlignVCenter, GridSortKind::Number}};
 }
 
 void FrmCurrencies::fillRows()

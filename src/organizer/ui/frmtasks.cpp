@@ -8,6 +8,7 @@
 
 #include "data/clock.h"
 #include "data/codedvalues.h"
+#include "data/sortvalue.h"
 #include "data/stringtable.h"
 #include "organizer/categoryitems.h"
 #include "organizer/categoryrecord.h"
@@ -112,10 +113,10 @@ QList<GridColumn> CFrmTasks::columns() const
             {tr("Category"), 0},
             {tr("Parent"), 100},
             {tr("Name"), 100},
-            {LoadText(kFromHeader), 50},
-            {tr("To"), 50},
-            {tr("Prio"), 42},
-            {tr("Comp"), 30, Qt::AlignRight | Qt::AlignVCenter},
+            {LoadText(kFromHeader), 50, Qt::AlignLeft | Qt::AlignVCenter, GridSortKind::Date},
+            {tr("To"), 50, Qt::AlignLeft | Qt::AlignVCenter, GridSortKind::Date},
+            {tr("Prio"), 42, Qt::AlignLeft | Qt::AlignVCenter, GridSortKind::Number},
+            {tr("Comp"), 30, Qt::AlignRight | Qt::AlignVCenter, GridSortKind::Number},
             {LoadText(kTypeHeader), 0},
             {LoadText(kObservationsHeader), 0}};
 }
@@ -123,16 +124,16 @@ QList<GridColumn> CFrmTasks::columns() const
 TaskRow CFrmTasks::rowOf(const TaskRecord &task, const QDate &today)
 {
     TaskRow row = MakeTaskRow(task, categoryPaths(), m_entryPaths, today);
-    m_dates[task.ID] = {row.startDate, row.finishDate};
+    m_stored[task.ID] = {row.startDate, row.finishDate, task.PRIO};
     return row;
 }
 
 void CFrmTasks::fillRows()
 {
-    m_dates.clear();
+    m_stored.clear();
     const QDate today = Clock::now().date();
     const std::vector<TaskRecord> tasks = ReadAllTasks();
-    m_dates.reserve(tasks.size());
+    m_stored.reserve(tasks.size());
     for (const TaskRecord &task : tasks)
         gridView()->grid()->appendRow(rowOf(task, today).cells);
 }
@@ -159,10 +160,27 @@ void CFrmTasks::takeFilterState()
 bool CFrmTasks::rowPasses(int row) const
 {
     const QStringList cells = gridView()->grid()->rowCells(row);
-    const auto dates = m_dates.find(cells.value(TaskColumn::Id).toInt());
-    if (dates == m_dates.end())
+    const auto stored = m_stored.find(cells.value(TaskColumn::Id).toInt());
+    if (stored == m_stored.end())
         return false;
-    return m_rowFilter.passes({cells, dates->second.start, dates->second.finish});
+    return m_rowFilter.passes({cells, stored->second.start, stored->second.finish});
+}
+
+std::optional<double> CFrmTasks::sortValue(int row, int column) const
+{
+    const auto stored = m_stored.find(gridView()->grid()->cellText(row, TaskColumn::Id).toInt());
+    if (stored == m_stored.end())
+        return std::nullopt;
+    switch (column) {
+    case TaskColumn::From:
+        return DateSortValue(stored->second.start);
+    case TaskColumn::To:
+        return DateSortValue(stored->second.finish);
+    case TaskColumn::Prio:
+        return stored->second.priority;
+    default:
+        return std::nullopt;
+    }
 }
 
 void CFrmTasks::applyQuickFilter()
@@ -200,5 +218,5 @@ QString CFrmTasks::deleteQuestion() const
 void CFrmTasks::deleteRecord(int id)
 {
     DeleteTask(id);
-    m_dates.erase(id);
+    m_stored.erase(id);
 }

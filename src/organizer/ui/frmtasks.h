@@ -36,19 +36,22 @@ class CFrmTasks : public CCategoryListForm
     void fillRows() override;
     void takeFilterState() override;
     bool rowPasses(int row) const override;
+    std::optional<double> sortValue(int row, int column) const override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
     void deleteRecord(int id) override;
 
   private:
-    // The stored dates of a row, which the date filter compares in full.
-    struct StoredDates
+    // What a row's cells show only in part: its stored dates, which the date filter compares
+    // and the date columns sort by in full, and its priority code, by which "Prio" sorts.
+    struct StoredFields
     {
         QString start;
         QString finish;
+        int priority = 0;
     };
 
-    // The row's cells, its dates noted for the filter.
+    // The row's cells, its stored fields noted.
     TaskRow rowOf(const TaskRecord &task, const QDate &today);
 
     CTreePicker *m_parent;
@@ -61,6 +64,6 @@ class CFrmTasks : public CCategoryListForm
     QComboBox *m_selection;
     QPushButton *m_selectionOk;
     PathList m_entryPaths;
-    std::unordered_map<int, StoredDates> m_dates; // by identifier
+    std::unordered_map<int, StoredFields> m_stored; // by identifier
     TaskRowFilter m_rowFilter;
 };
