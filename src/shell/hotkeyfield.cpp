@@ -87,6 +87,11 @@ void CHotKeyField::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // As a desktop's hot-key control: the dialog's own keys are not captured.
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        event->ignore();
+        return;
+    }
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
         setHotKey({});
         return;

@@ -18,7 +18,8 @@ struct HotKey
 HotKey HotKeyFromEvent(const QKeyEvent *event);
 
 // A field that captures one key with its modifiers and shows its name. Backspace or Delete
-// without modifiers clears it; Tab moves on as usual.
+// without modifiers clears it; Tab moves on, Enter and Escape go to the dialog (its default
+// button, its cancel), as usual.
 class CHotKeyField : public QLineEdit
 {
     Q_OBJECT

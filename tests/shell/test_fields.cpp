@@ -1,12 +1,55 @@
+#include <array>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "data/appvalues.h"
 #include "shell/amountfield.h"
 #include "shell/datefield.h"
 #include "shell/hotkeyfield.h"
+#include "shell/multilinefield.h"
 
-// The amount, date and hot-key fields.
+namespace {
+
+// A dialog of a field between two line edits, over a default button that accepts.
+struct FieldDialog
+{
+    explicit FieldDialog(QWidget *field) : field(field)
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(before);
+        layout->addWidget(field);
+        layout->addWidget(after);
+        layout->addWidget(ok);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        field->setFocus();
+    }
+
+    // 0 the edit before the field, 1 the field, 2 the edit after it.
+    QWidget *at(int place) const
+    {
+        const std::array<QWidget *, 3> places{before, field, after};
+        return places[size_t(place)];
+    }
+
+    QDialog dialog;
+    QLineEdit *before = new QLineEdit;
+    QWidget *field;
+    QLineEdit *after = new QLineEdit;
+    QPushButton *ok = new QPushButton(QStringLiteral("&OK"));
+};
+
+} // namespace
+
+// The amount, date, hot-key and multi-line fields.
 class TestFields : public QObject
 {
     Q_OBJECT
@@ -23,6 +66,10 @@ class TestFields : public QObject
     void hotKeyCapture();
     void hotKeyClearsAndIgnoresLoneModifiers();
     void hotKeyValuePacksKeyAndModifiers();
+    void hotKeyLeavesTheDialogItsKeys_data();
+    void hotKeyLeavesTheDialogItsKeys();
+    void multiLineFieldKeys_data();
+    void multiLineFieldKeys();
 };
 
 void TestFields::init()
@@ -199,6 +246,76 @@ void TestFields::hotKeyValuePacksKeyAndModifiers()
     QCOMPARE(field.text(), QStringLiteral("Ctrl + A"));
     field.setHotKey({33, 4 | 8});
     QCOMPARE(field.value(), 33 | (12 << 8));
+}
+
+void TestFields::hotKeyLeavesTheDialogItsKeys_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("qtModifiers");
+    QTest::addColumn<int>("result"); // of the dialog, -1 while it is open
+    QTest::addColumn<int>("focus");  // FieldDialog::at
+    QTest::addColumn<QString>("text");
+    const int open = -1;
+    QTest::newRow("Enter presses the default button")
+        << int(Qt::Key_Return) << 0 << int(QDialog::Accepted) << 1 << "Ctrl + F5";
+    QTest::newRow("keypad Enter too") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                      << int(QDialog::Accepted) << 1 << "Ctrl + F5";
+    QTest::newRow("Escape cancels")
+        << int(Qt::Key_Escape) << 0 << int(QDialog::Rejected) << 1 << "Ctrl + F5";
+    QTest::newRow("Tab moves on") << int(Qt::Key_Tab) << 0 << open << 2 << "Ctrl + F5";
+    QTest::newRow("Shift+Tab moves back")
+        << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << open << 0 << "Ctrl + F5";
+    QTest::newRow("Ctrl+Enter is a hot key")
+        << int(Qt::Key_Return) << int(Qt::ControlModifier) << open << 1 << "Ctrl + Enter";
+}
+
+void TestFields::hotKeyLeavesTheDialogItsKeys()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, qtModifiers);
+    QFETCH(int, result);
+    QFETCH(int, focus);
+    QFETCH(QString, text);
+    auto *field = new CHotKeyField;
+    field->setHotKey({116, 2});
+    FieldDialog form(field);
+    QSignalSpy finished(&form.dialog, &QDialog::finished);
+    QTest::keyClick(field, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+    QCOMPARE(finished.isEmpty() ? -1 : finished.first().first().toInt(), result);
+    if (result < 0)
+        QCOMPARE(QApplication::focusWidget(), form.at(focus));
+    QCOMPARE(field->text(), text);
+}
+
+void TestFields::multiLineFieldKeys_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("qtModifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus"); // FieldDialog::at
+    QTest::newRow("Enter starts a line") << int(Qt::Key_Return) << 0 << "a\n" << 1;
+    QTest::newRow("so does Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "a\n"
+                                        << 1;
+    QTest::newRow("Ctrl+Tab types a tab")
+        << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "a\t" << 1;
+    QTest::newRow("Tab moves on") << int(Qt::Key_Tab) << 0 << "a" << 2;
+    QTest::newRow("Shift+Tab moves back")
+        << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "a" << 0;
+}
+
+void TestFields::multiLineFieldKeys()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, qtModifiers);
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    auto *field = new CMultiLineField;
+    FieldDialog form(field);
+    QTest::keyClicks(field, QStringLiteral("a"));
+    QTest::keyClick(field, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+    QCOMPARE(field->toPlainText(), text);
+    QCOMPARE(QApplication::focusWidget(), form.at(focus));
+    QVERIFY(form.dialog.isVisible());
 }
 
 QTEST_MAIN(TestFields)

@@ -7,6 +7,7 @@
 
 #include "finance/ui/accountpicker.h"
 #include "shell/amountfield.h"
+#include "shell/multilinefield.h"
 #include "shell/stylebackground.h"
 #include "shell/treepicker.h"
 
@@ -62,7 +63,7 @@ CAmountField *CDailyInputPanel::addAmountRow(const QString &label, const char *n
 
 QPlainTextEdit *CDailyInputPanel::addObservationsRow()
 {
-    auto *observations = new QPlainTextEdit(this);
+    auto *observations = new CMultiLineField(this);
     observations->setObjectName(QStringLiteral("observations"));
     addRow(tr("&Observations:"), observations);
     m_rows->setRowStretch(m_rows->rowCount() - 1, 1);

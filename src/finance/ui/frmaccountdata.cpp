@@ -16,6 +16,7 @@
 #include "finance/accountvalidation.h"
 #include "finance/ui/frmaccounts.h"
 #include "shell/hotkeyfield.h"
+#include "shell/multilinefield.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
 
@@ -34,7 +35,7 @@ CFrmAccountData::CFrmAccountData(CFrmAccounts &form, int id)
     : CEditorBase(tr("Account Information"), kHelpTopic, &form), m_form(form), m_id(id),
       m_rows(new QGridLayout), m_parent(new CTreePicker), m_root(new QCheckBox(tr("&Root"))),
       m_type(new QComboBox), m_description(new QLineEdit), m_shortcut(new CHotKeyField),
-      m_currency(new QComboBox), m_observations(new QPlainTextEdit)
+      m_currency(new QComboBox), m_observations(new CMultiLineField)
 {
     m_parent->setObjectName(QStringLiteral("parent"));
     m_root->setObjectName(QStringLiteral("root"));

@@ -12,6 +12,7 @@
 #include "finance/currencyvalidation.h"
 #include "finance/ui/frmcurrencies.h"
 #include "shell/amountfield.h"
+#include "shell/multilinefield.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ CFrmCurrenciesData::CFrmCurrenciesData(FrmCurrencies &form, int id)
     : CEditorBase(tr("Currencies - Stock"), kHelpTopic, &form), m_form(form), m_id(id),
       m_type(new QComboBox), m_prefix(limitedEdit(QStringLiteral("prefix"), kPrefixLength)),
       m_description(limitedEdit(QStringLiteral("description"), kDescriptionLength)),
-      m_reference(new QComboBox), m_value(new CAmountField), m_observations(new QPlainTextEdit)
+      m_reference(new QComboBox), m_value(new CAmountField), m_observations(new CMultiLineField)
 {
     m_type->setObjectName(QStringLiteral("type"));
     m_reference->setObjectName(QStringLiteral("reference"));

@@ -8,12 +8,13 @@
 #include "organizer/categoryitems.h"
 #include "organizer/ui/frmcontacts.h"
 #include "organizer/ui/organizerfields.h"
+#include "shell/multilinefield.h"
 #include "shell/treepicker.h"
 
 CFrmContactInfo::CFrmContactInfo(CFrmContacts &form, int id)
     : CFiledRecordEditor(tr("Contact Information"), form, ContactGroups, CContact()), m_form(form),
-      m_id(id), m_surname(new QLineEdit), m_phones(MultiLineEdit()), m_address(MultiLineEdit()),
-      m_mails(new QLineEdit), m_observations(MultiLineEdit())
+      m_id(id), m_surname(new QLineEdit), m_phones(new CMultiLineField),
+      m_address(new CMultiLineField), m_mails(new QLineEdit), m_observations(new CMultiLineField)
 {
     m_surname->setObjectName(QStringLiteral("surname"));
     m_phones->setObjectName(QStringLiteral("phones"));

@@ -10,6 +10,7 @@
 #include "organizer/ui/frmcontactstree.h"
 #include "organizer/ui/organizerfields.h"
 #include "shell/hotkeyfield.h"
+#include "shell/multilinefield.h"
 #include "shell/treepicker.h"
 
 namespace {
@@ -19,7 +20,8 @@ const QString kTable = QStringLiteral("CONTACTSCAT");
 CFrmContactsCatData::CFrmContactsCatData(CFrmContactsTree &form, int id)
     : CEditorBase(CategoryEditorCaption(form.kind()), kOrganizerHelpTopic, &form), m_form(form),
       m_id(id), m_parent(new CTreePicker), m_root(new QCheckBox(tr("&Root"))),
-      m_description(new QLineEdit), m_shortcut(new CHotKeyField), m_observations(MultiLineEdit())
+      m_description(new QLineEdit), m_shortcut(new CHotKeyField),
+      m_observations(new CMultiLineField)
 {
     m_parent->setObjectName(QStringLiteral("parent"));
     m_root->setObjectName(QStringLiteral("root"));

@@ -7,11 +7,12 @@
 #include "organizer/categoryitems.h"
 #include "organizer/ui/frmnotes.h"
 #include "organizer/ui/organizerfields.h"
+#include "shell/multilinefield.h"
 #include "shell/treepicker.h"
 
 CFrmNotesData::CFrmNotesData(CFrmNotes &form, int id)
     : CFiledRecordEditor(tr("Note Information"), form, NoteGroups, CNoteFileCat()), m_form(form),
-      m_id(id), m_observations(MultiLineEdit())
+      m_id(id), m_observations(new CMultiLineField)
 {
     m_observations->setObjectName(QStringLiteral("observations"));
     fields()->addRow(tr("&Name:"), nameField());

@@ -20,6 +20,7 @@
 #include "organizer/ui/organizerfields.h"
 #include "shell/amountfield.h"
 #include "shell/datefield.h"
+#include "shell/multilinefield.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
 
@@ -53,7 +54,7 @@ CFrmTasksData::CFrmTasksData(CFrmTasks &panel, int id)
       m_finish(new CDateField(CDateField::Mode::DateTime)), m_completed(PercentField()),
       m_priority(codeList(PriorityText, "priority")), m_allocatedTo(new QComboBox),
       m_difficulty(codeList(DifficultyText, "difficulty")), m_weight(PercentField()),
-      m_kind(codeList(TaskTypeText, "kind")), m_observations(MultiLineEdit())
+      m_kind(codeList(TaskTypeText, "kind")), m_observations(new CMultiLineField)
 {
     m_parent->setObjectName(QStringLiteral("parent"));
     m_root->setObjectName(QStringLiteral("root"));

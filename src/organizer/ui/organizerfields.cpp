@@ -3,33 +3,13 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "data/shortcutkeys.h"
 #include "organizer/categoryitems.h"
 #include "shell/amountfield.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
-
-namespace {
-
-// Ctrl + Enter starts a new line as Enter does: the screens' captions tell the user so.
-class LineBreakEdit : public QPlainTextEdit
-{
-  protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && event->modifiers() & Qt::ControlModifier)
-            insertPlainText(QStringLiteral("\n"));
-        else
-            QPlainTextEdit::keyPressEvent(event);
-    }
-};
-
-} // namespace
 
 void FillCategoryPicker(CTreePicker *picker, int kind, const CCategoryItem *items)
 {
@@ -48,13 +28,6 @@ void AddControlsRow(QFormLayout *form, const QString &label,
                        control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag ? 1 : 0);
     text->setBuddy(*controls.begin());
     form->addRow(text, row);
-}
-
-QPlainTextEdit *MultiLineEdit()
-{
-    auto *edit = new LineBreakEdit;
-    edit->setTabChangesFocus(true);
-    return edit;
 }
 
 CAmountField *PercentField()

@@ -15,7 +15,6 @@ class CTreePicker;
 class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
-class QPlainTextEdit;
 
 // The pieces that the organizer's screens and editors share.
 
@@ -30,10 +29,6 @@ void FillCategoryPicker(CTreePicker *picker, int kind, const CCategoryItem *item
 // Adds a row of several controls side by side; the label's mnemonic leads to the first.
 void AddControlsRow(QFormLayout *form, const QString &label,
                     std::initializer_list<QWidget *> controls);
-
-// A multi-line field in which Enter and Ctrl + Enter start a new line and Tab moves on to the
-// next field.
-QPlainTextEdit *MultiLineEdit();
 
 // A number field of 0 to 100 with 2 decimals and no prefix (a completion or a weight); empty.
 CAmountField *PercentField();
