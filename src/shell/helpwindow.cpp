@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -34,6 +36,8 @@ CHelpWindow::CHelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_brows
     setWindowTitle(QStringLiteral("Ledgora Help"));
     setWindowIcon(FrameIcon(QStringLiteral("help")));
     resize(720, 560);
+    auto *close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
@@ -71,8 +75,31 @@ void CHelpWindow::showTopic(int topic)
 {
     m_browser->setSource(QUrl(topicPage(topic)));
     show();
+    // Once shown, the window knows the frame the desktop gives it.
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
     raise();
     activateWindow();
+}
+
+void CHelpWindow::placeOnScreen()
+{
+    // Over the middle of the window that asked for help, and wholly inside the screen's area
+    // that panels leave free; later the window stays where the user puts it.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(free.size() - frame));
+    QRect placed(QPoint(), size() + frame);
+    placed.moveCenter(owner ? owner->frameGeometry().center() : free.center());
+    placed.moveLeft(std::clamp(placed.left(), free.left(), free.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), free.top(), free.bottom() - placed.height() + 1));
+    move(placed.topLeft());
 }
 
 QString CHelpWindow::currentPage() const

@@ -5,7 +5,8 @@
 class QTextBrowser;
 
 // The help window: the bundled help pages in a browser with back, forward and contents. One
-// window serves every request; opening a topic brings it to the front.
+// window serves every request; opening a topic brings it to the front. It opens inside the
+// screen's free area and closes with Escape.
 class CHelpWindow : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,10 @@ class CHelpWindow : public QWidget
     QString currentPage() const;
 
   private:
+    void placeOnScreen();
+
     QTextBrowser *m_browser;
+    bool m_placed = false;
 };
 
 // F1 in the modal `dialog` opens a help window of its own at `topic`, since the dialog blocks

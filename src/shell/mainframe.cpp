@@ -36,6 +36,8 @@ constexpr int kGroupCaptionText = 501;
 constexpr int kStatusBarCommand = 59393;
 constexpr int kCaptionBarCommand = 221;
 constexpr int kScreenHelpCommand = 220;
+// The working area keeps at least this width when the navigation pane gets its width back.
+constexpr int kLeastWorkWidth = 300;
 
 // The working area of a navigation code that has no screen.
 QWidget *CreatePlaceholder()
@@ -67,7 +69,8 @@ struct WaitCursor
 
 CMainFrame::CMainFrame(ScreenFactory createScreen, QWidget *parent)
     : QMainWindow(parent), m_createScreen(std::move(createScreen)), m_ribbon(new CCustRibbon),
-      m_navigation(new COutlookBar), m_caption(new CBarraOutLook)
+      m_navigation(new COutlookBar), m_caption(new CBarraOutLook),
+      m_navigationWidth(COutlookBar::kWidth)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(LoadText(kTitleText));
@@ -128,6 +131,24 @@ void CMainFrame::runCommand(int command)
         if (entry.command == command)
             (this->*entry.run)();
     }
+}
+
+bool CMainFrame::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The frame itself gets the mouse only on the separators between the pane and the work
+    // area: a release there ends a drag of the pane's edge.
+    if (event->type() == QEvent::MouseButtonRelease && !m_navigation->isFloating())
+        m_navigationWidth = m_navigation->width();
+    return handled;
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const int wanted = std::min(m_navigationWidth, width() - kLeastWorkWidth);
+    if (!m_navigation->isFloating() && m_navigation->width() < wanted)
+        resizeDocks({m_navigation}, {wanted}, Qt::Horizontal);
 }
 
 void CMainFrame::ShowNavigationEntry(int code)

@@ -60,6 +60,10 @@ class CMainFrame : public QMainWindow, public FormHost
     // ShowDataFile() has shown the data file `path`.
     void dataFileShown(const QString &path);
 
+  protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
   private:
     void createStatusBar();
     void createWorkArea();
@@ -86,4 +90,7 @@ class CMainFrame : public QMainWindow, public FormHost
     QWidget *m_cover = nullptr;
     CHelpWindow *m_help = nullptr;
     int m_shownCode = 0;
+    // The navigation pane's width as the user left it; a narrow window squeezes the pane, and
+    // it gets this width back when there is room again.
+    int m_navigationWidth;
 };

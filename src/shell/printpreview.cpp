@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,6 +85,9 @@ CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *g
     connect(csv, &QAction::triggered, this, [this] { ExportCsvAsked(GridCsvRecords(*m_grid)); });
     connect(findChild<QAction *>(QStringLiteral("close")), &QAction::triggered, this,
             &CViewPrintPreview::closePreview);
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &CViewPrintPreview::closePreview);
 }
 
 QAction *CViewPrintPreview::addCommand(int textNumber, const QString &name)

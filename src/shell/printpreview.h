@@ -10,7 +10,8 @@ class QPrintPreviewWidget;
 
 // The print preview of a form's grid. It covers the working area while the form waits hidden,
 // shows the page counter on the status bar, prints through the print dialog or to PDF, and on
-// closing gives the working area back to the form with its row count, then deletes itself. It
+// closing (its close button or Escape) gives the working area back to the form with its row
+// count, then deletes itself. It
 // draws a block of pages around the current one at a time, so a grid of a million rows shows
 // at once and fills no memory with pages nobody looks at.
 class CViewPrintPreview : public QWidget

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include "shell/leftview.h"
 #include "shell/mainframe.h"
 #include "shell/navigationentries.h"
+#include "shell/outlookbar.h"
 #include "shell/workview.h"
 #include "testdatafile.h"
 
@@ -123,6 +125,8 @@ class TestMainFrame : public QObject
     void screenEntryShowsItsStartedForm();
     void screenLoadsInOneReadTransaction();
     void aboutBoxClosesWithEscape();
+    void helpWindowOpensOnTheScreenAndClosesWithEscape();
+    void navigationPaneGetsItsWidthBack();
     void processingShowsItsBarUntilTheNextText();
 
   private:
@@ -471,6 +475,57 @@ void TestMainFrame::aboutBoxClosesWithEscape()
                       Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("About Ledgora"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestMainFrame::helpWindowOpensOnTheScreenAndClosesWithEscape()
+{
+    auto frame = startFrame();
+    const QRect free = frame->screen()->availableGeometry();
+    // A window in the screen's corner: a help window centred over it would stand half outside.
+    frame->setGeometry(free.right() - 300, free.bottom() - 200, 400, 300);
+    QTest::keyClick(frame->navigationTree(), Qt::Key_F1);
+    CHelpWindow *help = frame->helpWindow();
+    QVERIFY(help->isVisible());
+    const QRect placed = help->frameGeometry();
+    QVERIFY2(free.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())
+                                                   .arg(free.width())
+                                                   .arg(free.height())));
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+}
+
+void TestMainFrame::navigationPaneGetsItsWidthBack()
+{
+    auto frame = startFrame();
+    QWidget *pane = frame->findChild<QWidget *>(QStringLiteral("navigationPane"));
+    frame->resize(780, 560);
+    QTRY_COMPARE(pane->width(), COutlookBar::kWidth);
+    frame->resize(120, 560);
+    QTRY_VERIFY(pane->width() < COutlookBar::kWidth);
+    frame->resize(780, 560);
+    QTRY_COMPARE(pane->width(), COutlookBar::kWidth);
+
+    // The width the user drags the pane's edge to is the one it gets back.
+    const QPoint edge(pane->geometry().right() + 2, pane->geometry().center().y());
+    const auto send = [&frame](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, frame->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(frame.get(), &event);
+    };
+    send(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    send(QEvent::MouseMove, edge + QPoint(40, 0), Qt::LeftButton);
+    // The frame applies a drag of the edge on its next turn of the event loop.
+    QTRY_VERIFY(pane->width() > COutlookBar::kWidth);
+    send(QEvent::MouseButtonRelease, edge + QPoint(40, 0), Qt::NoButton);
+    const int dragged = pane->width();
+    frame->resize(120, 560);
+    QTRY_VERIFY(pane->width() < COutlookBar::kWidth);
+    frame->resize(780, 560);
+    QTRY_COMPARE(pane->width(), dragged);
 }
 
 void TestMainFrame::processingShowsItsBarUntilTheNextText()
