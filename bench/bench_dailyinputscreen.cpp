@@ -65,6 +65,8 @@ class QuietHost : public FormHost
     void showProcessing(qint64, qint64) override {}
     void coverWorkView(QWidget *) override {}
     void uncoverWorkView(QWidget *) override {}
+    void reloadScreen() override {}
+    QString screenTitle() const override { return QString(); }
 };
 
 double msSince(std::chrono::steady_clock::time_point start)

@@ -45,6 +45,8 @@ class BenchHost : public FormHost
     void showProcessing(qint64, qint64) override {}
     void coverWorkView(QWidget *) override {}
     void uncoverWorkView(QWidget *) override {}
+    void reloadScreen() override {}
+    QString screenTitle() const override { return QString(); }
     int rows = 0;
 };
 

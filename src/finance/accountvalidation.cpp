@@ -1,6 +1,7 @@
 #include "finance/accountvalidation.h"
 
 #include "data/pathmatch.h"
+#include "finance/accountstatements.h"
 
 std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input)
 {
@@ -20,4 +21,14 @@ std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input)
     if (const auto fault = PathNameFault(input.description))
         return AccountFault{*fault, AccountField::Description};
     return std::nullopt;
+}
+
+std::optional<int> ProposedCurrency(const CurrencyProposal &state)
+{
+    if (state.shown >= 0 && state.shown != state.proposed)
+        return std::nullopt;
+    if (state.parentId <= 0 || !AccountTypeHasCurrency(state.type))
+        return -1;
+    const int currency = AccountCurrencyId(state.parentId);
+    return currency > 0 ? currency : -1;
 }

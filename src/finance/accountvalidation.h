@@ -40,3 +40,18 @@ inline bool AccountTypeHasCurrency(int type)
 // The first fault of the editor's fields, in the order the editor checks them, or none.
 // Reads ACCOUNTS for the parent and shortcut checks; errors pass unchanged.
 std::optional<AccountFault> FirstAccountFault(const AccountEditorInput &input);
+
+// The account editor's currency choice as its parent, "&Root" box or type changed. Currency
+// identifiers; -1 for none.
+struct CurrencyProposal
+{
+    int parentId = 0; // 0 without a parent (none picked, or "&Root")
+    int type = 0;
+    int shown = -1;    // the currency the editor shows
+    int proposed = -1; // the one it proposed last
+};
+
+// The currency the editor shows next: none when the user chose the one shown (it stays), else
+// the parent's currency when the account has a parent and a currency of its own, else -1 (an
+// empty choice). Reads ACCOUNTS.
+std::optional<int> ProposedCurrency(const CurrencyProposal &state);

@@ -24,4 +24,9 @@ class FormHost
     // and hidden until uncoverWorkView(cover). The host takes no ownership of `cover`.
     virtual void coverWorkView(QWidget *cover) = 0;
     virtual void uncoverWorkView(QWidget *cover) = 0;
+    // Builds the shown screen anew from the data file once the current event is handled, so
+    // a screen may ask from one of its own buttons.
+    virtual void reloadScreen() = 0;
+    // The shown screen's name, as the navigation calls it (printed pages carry it).
+    virtual QString screenTitle() const = 0;
 };

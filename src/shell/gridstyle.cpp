@@ -37,9 +37,12 @@ QColor darker(const QColor &c, int by)
 void applyColours(CGridView *grid)
 {
     const GridColours colours = GridColoursForLook(App().applicationLook);
+    // The sort arrows are white like the header's text; the style's own would be dark on it.
     grid->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; color: white;"
-                       " border: none; border-right: 1px solid %2; padding: 0 3px; }")
+                       " border: none; border-right: 1px solid %2; padding: 0 3px; }"
+                       " QHeaderView::up-arrow { image: url(:/icons/kit/sort-up.svg); }"
+                       " QHeaderView::down-arrow { image: url(:/icons/kit/sort-down.svg); }")
             .arg(colours.header.name(), colours.grid.name()));
     QPalette palette = grid->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive})

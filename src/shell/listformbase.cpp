@@ -253,11 +253,8 @@ void CListFormBase::addFilterControl(const QString &label, QWidget *control, int
     row->insertWidget(at++, control);
     if (line == 0)
         row->insertSpacing(at, kMargin);
-    if (line > 0) {
-        m_grid->move(m_grid->x(), gridTop());
-        placeButtonsBelowFilters();
+    if (line > 0)
         layoutControls();
-    }
 }
 
 QHBoxLayout *CListFormBase::filterLine(int line)
@@ -271,9 +268,24 @@ QHBoxLayout *CListFormBase::filterLine(int line)
     return m_filterLines[line];
 }
 
+int CListFormBase::filtersBottom() const
+{
+    return kMargin + int(m_filterLines.size()) * kTopLineHeight;
+}
+
+int CListFormBase::bannerHeight() const
+{
+    if (!m_banner || m_banner->isHidden())
+        return 0;
+    const int width = this->width() - 2 * kMargin;
+    return m_banner->hasHeightForWidth() ? m_banner->heightForWidth(width)
+                                         : m_banner->sizeHint().height();
+}
+
 int CListFormBase::gridTop() const
 {
-    return kMargin + int(m_filterLines.size()) * kTopLineHeight + kGridGap;
+    const int banner = bannerHeight();
+    return filtersBottom() + kGridGap + (banner > 0 ? banner + kGridGap : 0);
 }
 
 void CListFormBase::placeButtonsBelowFilters()
@@ -292,6 +304,24 @@ void CListFormBase::setLowerWidget(QWidget *widget)
     layoutControls();
 }
 
+void CListFormBase::setBanner(QWidget *banner)
+{
+    m_banner = banner;
+    banner->setParent(this);
+    banner->installEventFilter(this);
+    layoutControls();
+}
+
+bool CListFormBase::eventFilter(QObject *watched, QEvent *event)
+{
+    // Shown, hidden, or given another text that needs another height.
+    const QEvent::Type type = event->type();
+    if (watched == m_banner && (type == QEvent::ShowToParent || type == QEvent::HideToParent ||
+                                type == QEvent::LayoutRequest))
+        layoutControls();
+    return CFormBase::eventFilter(watched, event);
+}
+
 void CListFormBase::resizeEvent(QResizeEvent *event)
 {
     CFormBase::resizeEvent(event);
@@ -301,6 +331,13 @@ void CListFormBase::resizeEvent(QResizeEvent *event)
 void CListFormBase::layoutControls()
 {
     const int gridWidthBefore = m_grid->width();
+    if (const int banner = bannerHeight())
+        m_banner->setGeometry(kMargin, filtersBottom() + kGridGap, width() - 2 * kMargin, banner);
+    if (m_grid->y() != gridTop()) {
+        m_grid->setGeometry(m_grid->x(), gridTop(), m_grid->width(),
+                            m_grid->height() + m_grid->y() - gridTop());
+        placeButtonsBelowFilters();
+    }
     LayoutFormWithButtons(size(), m_grid, {m_add, m_modify, m_delete, m_print});
     if (m_lower) {
         const QRect area = m_grid->geometry();

@@ -51,6 +51,9 @@ class CListFormBase : public CFormBase
     void putRecordRow(const QStringList &cells, bool isNew);
 
     CGridView *gridView() const { return m_grid; }
+    // A widget across the form between the filters and the grid (a welcome), owned by the
+    // form; the grid and the buttons make room for it while it is shown.
+    void setBanner(QWidget *banner);
     QLineEdit *searchField() const { return m_search; }
     const CTreeUtils &utils() const { return m_utils; }
 
@@ -89,6 +92,7 @@ class CListFormBase : public CFormBase
     void addFilterControl(const QString &label, QWidget *control, int line = 0);
     // A widget that takes the lower half of the space the grid would fill (the accounts tree).
     void setLowerWidget(QWidget *widget);
+
     // Shows or hides one row by the filters, keeping the visible-row count.
     void filterRow(int row);
     // Fills the grid anew and filters it.
@@ -97,9 +101,12 @@ class CListFormBase : public CFormBase
     void showCount();
 
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     QHBoxLayout *filterLine(int line);
+    int filtersBottom() const;
+    int bannerHeight() const;
     int gridTop() const;
     void placeButtonsBelowFilters();
     void layoutControls();
@@ -122,6 +129,7 @@ class CListFormBase : public CFormBase
     QLineEdit *m_search;
     CGridView *m_grid;
     QWidget *m_lower = nullptr;
+    QWidget *m_banner = nullptr;
     QPushButton *m_add;
     QPushButton *m_modify;
     QPushButton *m_delete;

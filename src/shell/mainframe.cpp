@@ -262,6 +262,23 @@ void CMainFrame::uncoverWorkView(QWidget *cover)
     m_view->setFocus();
 }
 
+void CMainFrame::reloadScreen()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_shownCode = 0;
+            ShowNavigationEntry(navigationTree()->selectedCode());
+        },
+        Qt::QueuedConnection);
+}
+
+QString CMainFrame::screenTitle() const
+{
+    const NavigationEntry *entry = FindNavigationEntry(m_shownCode);
+    return entry ? LoadText(entry->textNumber) : QString();
+}
+
 CLeftView *CMainFrame::navigationTree() const
 {
     return m_navigation->tree();

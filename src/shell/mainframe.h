@@ -46,6 +46,8 @@ class CMainFrame : public QMainWindow, public FormHost
     void showProcessing(qint64 done = 0, qint64 total = 0) override;
     void coverWorkView(QWidget *cover) override;
     void uncoverWorkView(QWidget *cover) override;
+    void reloadScreen() override;
+    QString screenTitle() const override;
 
     QWidget *workView() const { return m_view; }
     CLeftView *navigationTree() const;

@@ -83,6 +83,8 @@ class TestScreenRules : public QObject
     void accountFault();
     void currencyFault_data();
     void currencyFault();
+    void proposedCurrency_data();
+    void proposedCurrency();
     void accountCells();
     void currencyCells();
     void currencyValueUsesTheUserSeparators();
@@ -243,6 +245,35 @@ void TestScreenRules::currencyFault()
     QCOMPARE(fault ? fault->message : QString(), message);
     if (fault)
         QCOMPARE(fault->field, field);
+}
+
+void TestScreenRules::proposedCurrency_data()
+{
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("proposed");
+    QTest::addColumn<int>("next"); // -2: the shown currency stays
+    const int none = -1;
+    const int stays = -2;
+    QTest::newRow("an empty choice takes the parent's") << 3 << 2 << none << none << 2;
+    QTest::newRow("a proposal follows the parent") << 1 << 2 << 2 << 2 << 1;
+    QTest::newRow("the user's choice stays") << 1 << 2 << 2 << none << stays;
+    QTest::newRow("no parent takes the proposal back") << 0 << 2 << 1 << 1 << none;
+    QTest::newRow("a Calculated account has none") << 3 << 5 << 2 << 2 << none;
+    QTest::newRow("a parent without a currency") << 4 << 2 << none << none << none;
+    QTest::newRow("a parent in currency 0") << 2 << 2 << none << none << none;
+}
+
+void TestScreenRules::proposedCurrency()
+{
+    QFETCH(int, parent);
+    QFETCH(int, type);
+    QFETCH(int, shown);
+    QFETCH(int, proposed);
+    QFETCH(int, next);
+    const std::optional<int> result = ProposedCurrency({parent, type, shown, proposed});
+    QCOMPARE(result.value_or(-2), next);
 }
 
 void TestScreenRules::accountCells()

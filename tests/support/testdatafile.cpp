@@ -26,3 +26,16 @@ void TestDataFile::exec(const QStringList &statements)
         SharedDb().execDML(sql);
     SharedDb().execDML(QStringLiteral("COMMIT"));
 }
+
+QString storedRows(const QString &sql)
+{
+    QStringList rows;
+    CppSQLite3Query query = SharedDb().execQuery(sql);
+    for (; !query.eof(); query.nextRow()) {
+        QStringList fields;
+        for (int c = 0; c < query.numFields(); ++c)
+            fields << query.getStringField(c);
+        rows << fields.join(u'|');
+    }
+    return rows.join(u';');
+}

@@ -20,3 +20,6 @@ class TestDataFile
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// The rows of `sql` on the shared connection, columns joined by "|" and rows by ";".
+QString storedRows(const QString &sql);

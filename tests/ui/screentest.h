@@ -138,20 +138,6 @@ inline void clickHeader(CGridView *view, int column)
                       QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
 }
 
-// The rows of `sql`, columns joined by "|" and rows by ";".
-inline QString storedRows(const QString &sql)
-{
-    QStringList rows;
-    CppSQLite3Query query = SharedDb().execQuery(sql);
-    for (; !query.eof(); query.nextRow()) {
-        QStringList fields;
-        for (int c = 0; c < query.numFields(); ++c)
-            fields << query.getStringField(c);
-        rows << fields.join(u'|');
-    }
-    return rows.join(u';');
-}
-
 // The tree as "id(children)" in pre-order.
 inline QString treeShape(const QTreeWidgetItem *parent)
 {

@@ -13,6 +13,7 @@
 #include "app/stacklimit.h"
 #include "data/appvalues.h"
 #include "fakeformhost.h"
+#include "finance/ui/firststartguide.h"
 #include "finance/ui/frmaccountdata.h"
 #include "finance/ui/frmaccounts.h"
 #include "messageboxanswers.h"
@@ -72,11 +73,13 @@ class TestAccountsForm : public QObject
     void cleanup();
 
     void emptyFileShowsNothing();
+    void firstStartGuideSetsTheFileUp();
     void buildAChartThroughTheEditor();
     void calculatedAccountNeedsAFormulaAndNoCurrency();
     void checksInTheirOrder();
     void modifyRewritesTheRowAndTheTree();
     void typeRuleKeepsTheCurrency();
+    void currencyFollowsTheParentUntilChosen();
     void pickerAnswersShortcuts();
     void search_data();
     void search();
@@ -132,9 +135,45 @@ void TestAccountsForm::emptyFileShowsNothing()
     QCOMPARE(form.gridView()->columnWidth(0), 0);
 }
 
+void TestAccountsForm::firstStartGuideSetsTheFileUp()
+{
+    m_file->exec({"DELETE FROM CURRENCIES"});
+    CFrmAccounts &form = openForm();
+    auto *guide = form.findChild<CFirstStartGuide *>();
+    QVERIFY(guide && guide->isVisible());
+    auto *currency = field<QPushButton>(*guide, "createBaseCurrency");
+    auto *chart = field<QPushButton>(*guide, "createStarterChart");
+    QCOMPARE(currency->text(), QStringLiteral("Create my base currency"));
+    QCOMPARE(chart->text(), QStringLiteral("Create a starter chart of accounts"));
+    QVERIFY(currency->isEnabled());
+    QVERIFY(!chart->isEnabled());
+    // The grid and the buttons stand below the welcome.
+    QVERIFY(form.gridView()->y() > guide->geometry().bottom());
+    QVERIFY(button("add")->y() > guide->geometry().bottom());
+
+    QTest::mouseClick(currency, Qt::LeftButton);
+    QCOMPARE(storedRows("SELECT REFERENCE, VALUE FROM CURRENCIES"), QStringLiteral("0|1.0"));
+    QCOMPARE(m_host->reloads, 1);
+    QVERIFY(guide->isVisible());
+    QVERIFY(!currency->isEnabled());
+    QVERIFY(chart->isEnabled());
+    QTest::mouseClick(chart, Qt::LeftButton);
+    QCOMPARE(m_host->reloads, 2);
+    QCOMPARE(storedRows("SELECT COUNT(*), MIN(ID_CUR), MAX(ID_CUR) FROM ACCOUNTS"),
+             QStringLiteral("12|1|1"));
+    QVERIFY(guide->isHidden());
+
+    // The screen built anew shows the chart and no welcome.
+    CFrmAccounts &again = openForm();
+    QCOMPARE(m_host->rowCounts.last(), 12);
+    QVERIFY(again.findChild<CFirstStartGuide *>()->isHidden());
+    QCOMPARE(treeShape(again.tree()), QStringLiteral("1,2(3,4),5(6),7(8,9,10,11,12)"));
+}
+
 void TestAccountsForm::buildAChartThroughTheEditor()
 {
     CFrmAccounts &form = openForm();
+    QVERIFY(form.findChild<CFirstStartGuide *>()->isVisible());
     MessageBoxAnswers answers;
     whenDialogOpens<CFrmAccountData>([](CFrmAccountData &editor) {
         QCOMPARE(editor.windowTitle(), QStringLiteral("Account Information"));
@@ -161,6 +200,7 @@ void TestAccountsForm::buildAChartThroughTheEditor()
              QStringList({"1", "Bank account", "Assets", "Euro", ""}));
     QCOMPARE(treeShape(form.tree()), QStringLiteral("1"));
     QCOMPARE(m_host->rowCounts.last(), 1);
+    QVERIFY(form.findChild<CFirstStartGuide *>()->isHidden());
     QVERIFY(button("modify")->isVisible());
 
     // The account selected in the tree is the proposed parent.
@@ -228,6 +268,7 @@ void TestAccountsForm::calculatedAccountNeedsAFormulaAndNoCurrency()
 void TestAccountsForm::checksInTheirOrder()
 {
     m_file->exec(kChart);
+    m_file->exec(accountRows({"7,0,5,Net worth,-1,[1]"}));
     CFrmAccounts &form = openForm();
     MessageBoxAnswers answers;
 
@@ -243,13 +284,15 @@ void TestAccountsForm::checksInTheirOrder()
         QCOMPARE(answers.lastMessage(), QStringLiteral("The description is missing"));
         QCOMPARE(editor.focusWidget()->objectName(), QStringLiteral("description"));
         field<QLineEdit>(editor, "description")->setText("Savings");
+        // Below an account held in no currency, the editor proposes none.
+        field<CTreePicker>(editor, "parent")->selectItemById(7);
         clickButton(editor, "ok");
         QCOMPARE(answers.lastMessage(), QStringLiteral("The currency is missing"));
         QCOMPARE(editor.focusWidget()->objectName(), QStringLiteral("currency"));
     });
     QTest::mouseClick(button("add"), Qt::LeftButton);
     QCOMPARE(answers.asked().size(), 3);
-    QCOMPARE(storedRows("SELECT COUNT(*) FROM ACCOUNTS"), QStringLiteral("6"));
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM ACCOUNTS"), QStringLiteral("7"));
 
     // Assets may not go below itself, nor below its child or grandchild.
     form.gridView()->selectGridRow(1);
@@ -278,7 +321,7 @@ void TestAccountsForm::checksInTheirOrder()
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
     QCOMPARE(storedRows("SELECT PARENT FROM ACCOUNTS WHERE ID = 1"), QStringLiteral("4"));
-    QCOMPARE(treeShape(form.tree()), QStringLiteral("4(1(2(3))),5(6)"));
+    QCOMPARE(treeShape(form.tree()), QStringLiteral("4(1(2(3))),5(6),7"));
 }
 
 void TestAccountsForm::modifyRewritesTheRowAndTheTree()
@@ -326,6 +369,28 @@ void TestAccountsForm::typeRuleKeepsTheCurrency()
         QCOMPARE(currency->currentText(), QStringLiteral("Dollar"));
     });
     QTest::mouseClick(button("modify"), Qt::LeftButton);
+}
+
+void TestAccountsForm::currencyFollowsTheParentUntilChosen()
+{
+    m_file->exec(kChart);
+    CFrmAccounts &form = openForm();
+    form.gridView()->selectGridRow(3);
+    whenDialogOpens<CFrmAccountData>([](CFrmAccountData &editor) {
+        auto *parent = field<CTreePicker>(editor, "parent");
+        auto *currency = field<QComboBox>(editor, "currency");
+        QCOMPARE(parent->text(), QStringLiteral("Checking"));
+        QCOMPARE(currency->currentText(), QStringLiteral("Dollar"));
+        parent->selectItemById(6);
+        QCOMPARE(currency->currentText(), QStringLiteral("Euro"));
+        chooseData(currency, 2);
+        parent->selectItemById(1);
+        QCOMPARE(currency->currentText(), QStringLiteral("Dollar"));
+        field<QLineEdit>(editor, "description")->setText("Travel");
+        clickButton(editor, "ok");
+    });
+    QTest::mouseClick(button("add"), Qt::LeftButton);
+    QCOMPARE(storedRows("SELECT PARENT, ID_CUR FROM ACCOUNTS WHERE ID = 7"), QStringLiteral("1|2"));
 }
 
 void TestAccountsForm::pickerAnswersShortcuts()

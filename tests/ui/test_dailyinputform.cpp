@@ -13,6 +13,7 @@
 #include "fakeformhost.h"
 #include "finance/dailyinputcells.h"
 #include "finance/ui/dailyinputpanel.h"
+#include "finance/ui/firststartguide.h"
 #include "finance/ui/frmcashmanager.h"
 #include "finance/ui/frmcashmanagerdata.h"
 #include "finance/ui/frmcashmancurrency.h"
@@ -194,6 +195,7 @@ void TestDailyInputForm::startShowsEveryRecord()
     QCOMPARE(form.operationFilter()->itemText(5), QStringLiteral("Single account operation"));
     QCOMPARE(form.operationFilter()->itemData(0).toInt(), -1);
     QVERIFY(form.accountFilter()->text().isEmpty());
+    QVERIFY(form.findChild<CFirstStartGuide *>()->isHidden());
 }
 
 void TestDailyInputForm::emptyFileShowsNothing()
@@ -203,6 +205,12 @@ void TestDailyInputForm::emptyFileShowsNothing()
     for (const char *name : {"modify", "delete", "print"})
         QVERIFY(button(name)->isHidden());
     QVERIFY(button("add")->isVisible());
+    // A new file is guided to its currency and accounts; each step builds the screen anew.
+    auto *guide = view()->findChild<CFirstStartGuide *>();
+    QVERIFY(guide && guide->isVisible());
+    QTest::mouseClick(field<QPushButton>(*guide, "createBaseCurrency"), Qt::LeftButton);
+    QCOMPARE(m_screen->host.reloads, 1);
+    QCOMPARE(storedRows("SELECT COUNT(*) FROM CURRENCIES"), QStringLiteral("1"));
 }
 
 void TestDailyInputForm::editorSavesEachType_data()

@@ -24,6 +24,7 @@
 #include "data/database.h"
 #include "data/stringtable.h"
 #include "data/stylecolour.h"
+#include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcurrencies.h"
 #include "shell/aboutdlg.h"
@@ -118,6 +119,7 @@ class TestMainFrame : public QObject
     void applicationHelpOpensTheContents();
     void everyHelpTopicHasAPage();
     void showDataFileReloadsTheScreen();
+    void aScreenAsksToBeBuiltAnew();
     void fileButtonsReportTheirCommand_data();
     void fileButtonsReportTheirCommand();
     void coverHidesTheViewUntilUncovered();
@@ -387,6 +389,20 @@ void TestMainFrame::everyHelpTopicHasAPage()
         QVERIFY(page.readAll().contains("<h1>"));
     }
     QCOMPARE(CHelpWindow::topicPage(12345), CHelpWindow::topicPage(0));
+}
+
+void TestMainFrame::aScreenAsksToBeBuiltAnew()
+{
+    auto frame = startFrame();
+    frame->navigationTree()->selectEntry(11);
+    QCOMPARE(frame->screenTitle(), QStringLiteral("Accounts"));
+    QPointer<QWidget> before = frame->workView();
+    frame->reloadScreen();
+    // Not while the screen may still be inside the handler that asked.
+    QVERIFY(before);
+    QTRY_VERIFY(before.isNull());
+    QVERIFY(qobject_cast<CFrmAccounts *>(frame->workView()));
+    QCOMPARE(frame->screenTitle(), QStringLiteral("Accounts"));
 }
 
 void TestMainFrame::showDataFileReloadsTheScreen()

@@ -75,6 +75,8 @@ CFrmAccountData::CFrmAccountData(CFrmAccounts &form, int id)
     applyTypeRule();
     BindRootBox(m_root, m_parent);
     connect(m_type, &QComboBox::currentIndexChanged, this, &CFrmAccountData::applyTypeRule);
+    connect(m_parent, &CTreePicker::pickerChanged, this, &CFrmAccountData::followParent);
+    connect(m_root, &QCheckBox::toggled, this, &CFrmAccountData::followParent);
 }
 
 QLabel *CFrmAccountData::addRow(int row, const QString &label, QWidget *field)
@@ -110,6 +112,21 @@ void CFrmAccountData::applyTypeRule()
         m_rows->addWidget(m_observations, ObservationsRow, 1);
     else
         m_rows->addWidget(m_observations, CurrencyRow, 1, 2, 1);
+    followParent();
+}
+
+void CFrmAccountData::followParent()
+{
+    CurrencyProposal state;
+    if (!m_root->isChecked() && !m_parent->text().isEmpty())
+        state.parentId = m_parent->selectedId();
+    state.type = m_type->currentData().toInt();
+    state.shown = m_currency->currentIndex() < 0 ? -1 : m_currency->currentData().toInt();
+    state.proposed = m_proposedCurrency;
+    if (const auto next = ProposedCurrency(state)) {
+        m_proposedCurrency = *next;
+        m_currency->setCurrentIndex(m_currency->findData(*next));
+    }
 }
 
 QList<EditorCheck> CFrmAccountData::checks() const

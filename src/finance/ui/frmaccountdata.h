@@ -15,7 +15,8 @@ class QPlainTextEdit;
 
 // The editor "Account Information" of one account: its parent (or "&Root"), type, description,
 // shortcut, currency and observations. A Calculated account has no currency; its observations
-// hold the formula and take the currency's place.
+// hold the formula and take the currency's place. Until the user chooses a currency, the
+// editor proposes the parent's.
 class CFrmAccountData : public CEditorBase
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ class CFrmAccountData : public CEditorBase
     QLabel *addRow(int row, const QString &label, QWidget *field);
     void load();
     void applyTypeRule();
+    void followParent();
     CAccount record() const;
 
     CFrmAccounts &m_form;
@@ -45,4 +47,5 @@ class CFrmAccountData : public CEditorBase
     QComboBox *m_currency;
     QLabel *m_observationsLabel = nullptr;
     QPlainTextEdit *m_observations;
+    int m_proposedCurrency = -1;
 };

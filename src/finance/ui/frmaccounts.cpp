@@ -4,6 +4,7 @@
 #include "finance/accountstatements.h"
 #include "finance/accounttreesource.h"
 #include "finance/deletechecks.h"
+#include "finance/ui/firststartguide.h"
 #include "finance/ui/frmaccountdata.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -26,6 +27,7 @@ void CFrmAccounts::startView(int argument)
 {
     loadTree();
     CTreeListFormBase::startView(argument);
+    m_guide = AddFirstStartGuide(*this);
 }
 
 QList<GridColumn> CFrmAccounts::columns() const
@@ -58,6 +60,7 @@ void CFrmAccounts::accountSaved(const CAccount &account, bool isNew)
 {
     putRecordRow(m_cells.cells(account), isNew);
     loadTree();
+    m_guide->refresh();
 }
 
 QString CFrmAccounts::deleteQuestion() const
@@ -78,4 +81,5 @@ void CFrmAccounts::deleteRecord(int id)
 void CFrmAccounts::recordDeleted()
 {
     loadTree();
+    m_guide->refresh();
 }

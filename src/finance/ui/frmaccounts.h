@@ -4,9 +4,11 @@
 #include "finance/accountgridcells.h"
 #include "shell/treelistformbase.h"
 
+class CFirstStartGuide;
+
 // The "Accounts" screen: the chart of accounts as a grid, narrowed by a search text, and as a
 // tree below it, with both selections kept together; accounts are kept through the account
-// editor.
+// editor. A data file without currencies or accounts shows the first start guide above.
 class CFrmAccounts : public CTreeListFormBase
 {
     Q_OBJECT
@@ -33,4 +35,5 @@ class CFrmAccounts : public CTreeListFormBase
     void loadTree();
 
     AccountGridCells m_cells;
+    CFirstStartGuide *m_guide = nullptr;
 };

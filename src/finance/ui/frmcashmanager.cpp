@@ -10,6 +10,7 @@
 #include "data/stringtable.h"
 #include "finance/dailyinputstatements.h"
 #include "finance/ui/accountpicker.h"
+#include "finance/ui/firststartguide.h"
 #include "finance/ui/frmcashmanagerdata.h"
 #include "shell/datefield.h"
 #include "shell/gridmodel.h"
@@ -86,6 +87,7 @@ void CFrmCashManager::startView(int argument)
     SetUpAccountPicker(m_account, LoadAccountPickerData());
     loadLists();
     CListFormBase::startView(argument);
+    AddFirstStartGuide(*this);
     takeFilterState();
     connect(m_account, &CTreePicker::pickerChanged, this, &CFrmCashManager::applyFilter);
     for (CDateField *date : {m_from, m_to})

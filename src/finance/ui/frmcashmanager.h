@@ -17,7 +17,8 @@ class QComboBox;
 // The "Data view" tab of the daily input screen: every daily input in the grid, narrowed by
 // the account, search, currency, date and operation filters. It holds the records in memory
 // (the grid shows them without storing their texts) and tells the statistics whenever the rows
-// it shows may have changed; they total exactly those rows.
+// it shows may have changed; they total exactly those rows. A data file without currencies or
+// accounts shows the first start guide above the grid.
 class CFrmCashManager : public CListFormBase
 {
     Q_OBJECT
