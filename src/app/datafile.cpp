@@ -9,6 +9,7 @@
 
 #include "app/autobackup.h"
 #include "app/datafilelock.h"
+#include "app/recentdatafiles.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
@@ -109,6 +110,7 @@ bool OpenDataFile(const QString &path)
         throw;
     }
     Workspace::setValue(QStringLiteral("NombreBase"), path);
+    RecentDataFiles::noteUse(path);
     App().currentDataFile = path;
     return true;
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Takes the data file at `path` into use: opens the shared connection on it, upgrades its
-// schema, records it in "NombreBase" and makes it the current data file. Another program's file
+// schema, records it in "NombreBase" and first among the recent data files, and makes it the
+// current data file. Another program's file
 // is upgraded only when the user agrees; false, with the connection closed, when the user did
 // not. On failure throws CppSQLite3Exception with the connection closed. Either way the setting
 // and the current file stay as they were.

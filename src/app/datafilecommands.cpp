@@ -10,6 +10,7 @@
 #include "app/autobackup.h"
 #include "app/datafile.h"
 #include "app/frmrestorebackup.h"
+#include "app/recentdatafiles.h"
 #include "app/startup.h"
 #include "data/appvalues.h"
 #include "shell/filechooser.h"
@@ -138,6 +139,20 @@ void ShowOutcome(CMainFrame &frame, const Outcome &outcome)
         ShowMessageBox(outcome->message, QString(), 0);
 }
 
+// A recent file opens as the one chosen in "Open existing data file" does.
+void OpenRecentFile(CMainFrame &frame, const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        ShowMessageBox(QStringLiteral("\"%1\" is not there: its folder or drive may be away. It "
+                                      "stays in the list of recent data files, to be opened "
+                                      "once it is back.")
+                           .arg(path),
+                       QString(), 0);
+        return;
+    }
+    ShowOutcome(frame, OpenFile(path));
+}
+
 void RunFileCommand(CMainFrame &frame, const FileCommand &entry)
 {
     const QString chosen = ChooseFile({entry.dialog, QString::fromUtf8(entry.title),
@@ -155,6 +170,9 @@ QString CompleteDbFileName(const QString &path)
 
 void ConnectDataFileCommands(CMainFrame &frame)
 {
+    frame.setRecentFiles(&RecentDataFiles::list);
+    QObject::connect(&frame, &CMainFrame::recentFileRequested, &frame,
+                     [&frame](const QString &path) { OpenRecentFile(frame, path); });
     QObject::connect(&frame, &CMainFrame::fileCommandRequested, &frame, [&frame](int command) {
         if (command == kRestoreCommand)
             ShowOutcome(frame, RestoreBackup());

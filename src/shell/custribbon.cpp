@@ -110,6 +110,11 @@ void CCustRibbon::setCurrentLook(int look)
         action->setChecked(action->data().toInt() == look);
 }
 
+void CCustRibbon::setRecentFiles(RecentFilesSource source)
+{
+    m_applicationMenu->setRecentFiles(std::move(source));
+}
+
 void CCustRibbon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -134,7 +139,10 @@ QWidget *CCustRibbon::createTabRow()
     applicationButton->setIconSize(QSize(24, 24));
     applicationButton->setAutoRaise(true);
     applicationButton->setPopupMode(QToolButton::InstantPopup);
-    applicationButton->setMenu(createLookMenu(kFirstLook));
+    m_applicationMenu = new CApplicationMenu(m_looks->actions(), this);
+    connect(m_applicationMenu, &CApplicationMenu::recentFileChosen, this,
+            &CCustRibbon::recentFileChosen);
+    applicationButton->setMenu(m_applicationMenu);
     layout->addWidget(applicationButton);
 
     auto *tabs = new QTabBar;

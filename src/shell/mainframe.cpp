@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(ScreenFactory createScreen, QWidget *parent)
 
     setMenuWidget(m_ribbon);
     connect(m_ribbon, &CCustRibbon::commandTriggered, this, &CMainFrame::runCommand);
+    connect(m_ribbon, &CCustRibbon::recentFileChosen, this, &CMainFrame::recentFileRequested);
     createStatusBar();
 
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -206,6 +207,11 @@ void CMainFrame::ShowDataFile(const QString &path)
 void CMainFrame::SetCaptionText(const QString &text)
 {
     m_caption->setCaptionText(text);
+}
+
+void CMainFrame::setRecentFiles(RecentFilesSource source)
+{
+    m_ribbon->setRecentFiles(std::move(source));
 }
 
 int CMainFrame::currentHelpTopic() const

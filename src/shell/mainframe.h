@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "shell/applicationmenu.h"
 #include "shell/formhost.h"
 #include "shell/screenfactory.h"
 
@@ -38,6 +39,8 @@ class CMainFrame : public QMainWindow, public FormHost
     void SetCaptionText(const QString &text);
     // Runs the command of number `command` as the ribbon would.
     void runCommand(int command);
+    // Where the application menu finds the recent data files.
+    void setRecentFiles(RecentFilesSource source);
     // The help topic of the screen shown now.
     int currentHelpTopic() const;
 
@@ -59,6 +62,8 @@ class CMainFrame : public QMainWindow, public FormHost
     void fileCommandRequested(int command);
     // A command of the "Exchange" panel (3101 to 3199; 3101 imports CSV) was chosen.
     void exchangeCommandRequested(int command);
+    // A recent data file was chosen from the application menu.
+    void recentFileRequested(const QString &path);
     // ShowDataFile() has shown the data file `path`.
     void dataFileShown(const QString &path);
 

@@ -1,24 +1,29 @@
 #include <memory>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/datafile.h"
 #include "app/datafilecommands.h"
 #include "app/datafilelock.h"
+#include "app/recentdatafiles.h"
 #include "app/screentable.h"
 #include "app/startup.h"
 #include "app/workspace.h"
 #include "data/appvalues.h"
+#include "data/clock.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "finance/accountstatements.h"
 #include "messageboxanswers.h"
 #include "readonlyfile.h"
+#include "shell/applicationmenu.h"
 #include "shell/filechooser.h"
 #include "shell/leftview.h"
 #include "shell/mainframe.h"
@@ -97,6 +102,7 @@ class TestDataFileCommands : public QObject
     void anotherProgramsFileIsUpgradedOnlyWhenAllowed();
     void fileInUseElsewhereIsNotOpened();
     void readOnlyFileIsAnnounced();
+    void recentFilesReopenFromTheApplicationMenu();
 
   private:
     QString pane() const;
@@ -116,6 +122,7 @@ void TestDataFileCommands::init()
     App().executableFolder = path(QStringLiteral("bin/"));
     QDir().mkpath(App().executableFolder);
     Workspace::remove(QStringLiteral("NombreBase"));
+    Workspace::remove(QStringLiteral("RecentDataFiles"));
     m_start = path(QStringLiteral("start.db"));
     QVERIFY(OpenDataFile(m_start));
     SharedDb().execDML(QStringLiteral("INSERT INTO NOTES (ID, NAME) VALUES (1, 'kept')"));
@@ -519,6 +526,53 @@ void TestDataFileCommands::readOnlyFileIsAnnounced()
 
     run(kNewFile, path(QStringLiteral("fresh")));
     QVERIFY(readOnlyPane->isHidden());
+}
+
+// The application menu lists the files used, newest first; one chosen there opens as "Open
+// existing data file" would open it, and one that has gone says so and stays listed.
+void TestDataFileCommands::recentFilesReopenFromTheApplicationMenu()
+{
+    Clock::setFixedNow(QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
+    const auto resetClock = qScopeGuard([] { Clock::setFixedNow(QDateTime()); });
+    run(kNewFile, path(QStringLiteral("second")));
+    QCOMPARE(App().currentDataFile, path(QStringLiteral("second.db")));
+    auto *menu = m_frame->findChild<CApplicationMenu *>();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    auto *first = menu->findChild<QAction *>(QStringLiteral("recentFile1"));
+    auto *older = menu->findChild<QAction *>(QStringLiteral("recentFile2"));
+    QVERIFY(first && older);
+    QCOMPARE(first->text(), QStringLiteral("&1 %1\t2024-05-06 07:08").arg(path("second.db")));
+    QVERIFY(older->text().startsWith(QStringLiteral("&2 %1\t").arg(m_start)));
+
+    MessageBoxAnswers answers;
+    older->trigger();
+    QVERIFY(answers.asked().isEmpty());
+    QCOMPARE(App().currentDataFile, m_start);
+    QCOMPARE(pane(), m_start);
+    QCOMPARE(noteCount(), 1);
+
+    QVERIFY(QFile::remove(path(QStringLiteral("second.db"))));
+    emit menu->aboutToShow();
+    QAction *gone = menu->findChild<QAction *>(QStringLiteral("recentFile2"));
+    QVERIFY(gone->property("missingFile").toBool());
+    gone->trigger();
+    QCOMPARE(answers.asked().size(), 1);
+    QVERIFY(answers.lastMessage().contains(QStringLiteral("is not there")));
+    QCOMPARE(App().currentDataFile, m_start);
+    QCOMPARE(RecentDataFiles::list().size(), 2);
+
+    // A start that finds the named file gone opens the default one, and the gone one stays
+    // within reach.
+    Workspace::setValue(QStringLiteral("NombreBase"), path(QStringLiteral("second.db")));
+    CloseDataFile();
+    const Startup::StartupFile started =
+        Startup::OpenStartupDataFile(App().executableFolder, [](const QString &) {});
+    QCOMPARE(started.status, Startup::StartupFile::Opened);
+    QStringList listed;
+    for (const RecentFile &file : RecentDataFiles::list())
+        listed << QFileInfo(file.path).fileName();
+    QCOMPARE(listed, QStringList({"Ledgora.db", "start.db", "second.db"}));
 }
 
 QTEST_MAIN(TestDataFileCommands)
