@@ -28,13 +28,15 @@ QFont tableFont()
 
 struct CGridPrinter::PageMetrics
 {
-    QRectF body;
+    QRectF body; // below the heading
+    QRectF heading;
     double rowHeight = 0;
     int rowsPerPage = 1;
     QList<double> columnWidths;
 };
 
-CGridPrinter::CGridPrinter(const CGridView *grid) : m_grid(grid)
+CGridPrinter::CGridPrinter(const CGridView *grid, PrintHeading heading)
+    : m_grid(grid), m_heading(heading.lines())
 {
     for (int logical = 0; logical < grid->grid()->columnCount(); ++logical) {
         const int c = grid->horizontalHeader()->logicalIndex(logical);
@@ -47,8 +49,11 @@ CGridPrinter::PageMetrics CGridPrinter::metricsFor(QPrinter *printer) const
 {
     PageMetrics m;
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-    m.body = QRectF(0, 0, page.width(), page.height());
     m.rowHeight = QFontMetricsF(tableFont(), printer).height() * kRowSpacing;
+    // The heading's lines, and half a row between them and the table.
+    const double heading = m_heading.isEmpty() ? 0 : (m_heading.size() + 0.5) * m.rowHeight;
+    m.heading = QRectF(0, 0, page.width(), heading);
+    m.body = QRectF(0, heading, page.width(), page.height() - heading);
     // One row height for the header, one for the page number at the foot.
     m.rowsPerPage = std::max(1, int(m.body.height() / m.rowHeight) - 2);
     double total = 0;
@@ -112,6 +117,7 @@ void CGridPrinter::paintPage(QPainter &painter, const PageMetrics &m, int page, 
         }
     };
 
+    paintHeading(painter, m);
     painter.setFont(bold);
     painter.fillRect(QRectF(m.body.left(), m.body.top(), m.body.width(), m.rowHeight),
                      QColor(225, 225, 225));
@@ -134,4 +140,20 @@ void CGridPrinter::paintPage(QPainter &painter, const PageMetrics &m, int page, 
     painter.drawText(
         QRectF(m.body.left(), m.body.bottom() - m.rowHeight, m.body.width(), m.rowHeight),
         Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(page).arg(pages));
+}
+
+void CGridPrinter::paintHeading(QPainter &painter, const PageMetrics &m) const
+{
+    QFont font = tableFont();
+    painter.setPen(Qt::black);
+    for (int i = 0; i < m_heading.size(); ++i) {
+        // The title stands out; the lines below it tell where the rows come from.
+        font.setBold(i == 0);
+        painter.setFont(font);
+        const QRectF line(m.heading.left(), m.heading.top() + i * m.rowHeight, m.heading.width(),
+                          m.rowHeight);
+        painter.drawText(
+            line, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(m_heading[i], Qt::ElideRight, int(line.width())));
+    }
 }

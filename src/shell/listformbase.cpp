@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include "data/appvalues.h"
+#include "data/clock.h"
 #include "data/stringtable.h"
 #include "shell/buttonstyle.h"
 #include "shell/formhost.h"
@@ -406,7 +409,22 @@ DeleteCheck CListFormBase::deleteCheck(int) const
     return {};
 }
 
+QStringList CListFormBase::activeFilters() const
+{
+    QStringList filters;
+    AddTextFilter(filters, tr("Search: %1"), m_search->text());
+    return filters;
+}
+
 void CListFormBase::printGrid()
 {
-    StartGridPreview(host(), this, m_grid, m_utils.visibleRowCount);
+    PrintHeading heading{host().screenTitle(), Clock::now(),
+                         QFileInfo(App().currentDataFile).fileName(), activeFilters()};
+    const CGridModel *model = m_grid->grid();
+    if (model->sortColumn() >= 0)
+        heading.filters << (model->sortOrder() == Qt::AscendingOrder
+                                ? tr("Sorted by %1")
+                                : tr("Sorted by %1, descending"))
+                               .arg(model->cellText(0, model->sortColumn()));
+    StartGridPreview(host(), this, m_grid, m_utils.visibleRowCount, heading);
 }

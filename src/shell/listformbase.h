@@ -71,6 +71,9 @@ class CListFormBase : public CFormBase
     // The value a Number or Date column sorts the row by, where the screen has it more exactly
     // than its cell shows it; by default none, and the cell's text is read.
     virtual std::optional<double> sortValue(int row, int column) const;
+    // The filters in force as the printed heading names them ("Account: Assets\Banks",
+    // "From 2024-01-01"), in the order the filter lines show them; by default the search text.
+    virtual QStringList activeFilters() const;
     // After a filter pass over every row, its count shown.
     virtual void filterApplied() {}
     // Opens the screen's editor on a record, 0 for a new one.

@@ -1,10 +1,12 @@
 #include "shell/listhelpers.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QStringMatcher>
 #include <QWidget>
 
 #include "data/rowsearch.h"
+#include "shell/datefield.h"
 #include "shell/formhost.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -89,4 +91,22 @@ void ScaleGridColumns(CTreeUtils &utils, CGridView *grid, int widthAfter, int wi
             grid->setColumnWidth(
                 c, int(qint64(utils.columnWidths[c]) * widthAfter / utils.referenceWidth));
     }
+}
+
+void AddChosenFilter(QStringList &filters, const QString &format, const QComboBox *list)
+{
+    if (list->currentIndex() > 0)
+        filters << format.arg(list->currentText());
+}
+
+void AddDateFilter(QStringList &filters, const QString &format, const CDateField *field)
+{
+    if (field->dateTime())
+        filters << format.arg(field->text());
+}
+
+void AddTextFilter(QStringList &filters, const QString &format, const QString &text)
+{
+    if (!text.isEmpty())
+        filters << format.arg(text);
 }

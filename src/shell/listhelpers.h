@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "data/treeutils.h"
 
+class CDateField;
 class CGridView;
 class FormHost;
+class QComboBox;
 class QWidget;
 
 // The search helpers of the list forms. The visible-row count they keep is the one in `utils`;
@@ -30,3 +33,12 @@ void SelectGridRow(CGridView *grid, int row);
 void ShowFilteredRowCount(const CTreeUtils &utils, FormHost &host);
 // Keeps the columns in the proportions they had at the grid's first scaling.
 void ScaleGridColumns(CTreeUtils &utils, CGridView *grid, int widthAfter, int widthBefore);
+
+// The filters a printed list names in its heading. Each appends `format` (holding one "%1")
+// with the filter's choice to `filters`, only while the filter narrows the list.
+// A drop-down list whose first item ("All") is not the chosen one: its text.
+void AddChosenFilter(QStringList &filters, const QString &format, const QComboBox *list);
+// A date field holding a valid date: its text.
+void AddDateFilter(QStringList &filters, const QString &format, const CDateField *field);
+// A text that is not empty (a picker's path).
+void AddTextFilter(QStringList &filters, const QString &format, const QString &text);

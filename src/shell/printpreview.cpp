@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QShortcut>
@@ -34,8 +35,9 @@ constexpr int kPagesAtOnce = 20;
 
 } // namespace
 
-CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount)
-    : m_host(host), m_form(form), m_grid(grid), m_rowCount(rowCount),
+CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount,
+                                     const PrintHeading &heading)
+    : m_host(host), m_form(form), m_grid(grid), m_rowCount(rowCount), m_heading(heading),
       m_printer(QPrinter::HighResolution), m_preview(new QPrintPreviewWidget(&m_printer, this))
 {
     setObjectName(QStringLiteral("printPreview"));
@@ -64,9 +66,10 @@ CViewPrintPreview::CViewPrintPreview(FormHost &host, QWidget *form, CGridView *g
     layout->addWidget(tools);
     layout->addWidget(m_preview, 1);
 
-    m_pageCount = CGridPrinter(m_grid).pageCount(&m_printer);
+    m_pageCount = CGridPrinter(m_grid, m_heading).pageCount(&m_printer);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        CGridPrinter(m_grid).printPages(printer, m_blockStart, m_blockStart + kPagesAtOnce - 1);
+        CGridPrinter(m_grid, m_heading)
+            .printPages(printer, m_blockStart, m_blockStart + kPagesAtOnce - 1);
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this,
             &CViewPrintPreview::showPageCounter);
@@ -154,12 +157,12 @@ void CViewPrintPreview::printGrid()
     dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CGridPrinter(m_grid).print(&m_printer);
+    CGridPrinter(m_grid, m_heading).print(&m_printer);
     // The range chosen was for this print; the preview, drawn on the same printer, shows all,
     // on the paper the dialog may have changed.
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setFromTo(0, 0);
-    m_pageCount = CGridPrinter(m_grid).pageCount(&m_printer);
+    m_pageCount = CGridPrinter(m_grid, m_heading).pageCount(&m_printer);
     m_blockStart = 1;
     m_preview->updatePreview();
 }
@@ -170,17 +173,28 @@ bool CViewPrintPreview::exportPdf(const QString &path)
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setPageLayout(m_printer.pageLayout());
     pdf.setOutputFileName(path);
-    return CGridPrinter(m_grid).print(&pdf);
+    return CGridPrinter(m_grid, m_heading).print(&pdf);
 }
 
 void CViewPrintPreview::exportPdfAsked()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), tr("PDF files (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!exportPdf(path))
+    QFileDialog dialog(this, tr("Export PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
+    // The dialog adds the extension before it asks about a file that exists.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        exportPdfTo(dialog.selectedFiles().constFirst());
+}
+
+QString CViewPrintPreview::exportPdfTo(const QString &chosen)
+{
+    const QString path = QFileInfo(CompletePdfFileName(chosen)).absoluteFilePath();
+    if (exportPdf(path))
+        ShowMessageBox(tr("The pages were written to \"%1\".").arg(path), QString(), 0);
+    else
         ShowMessageBox(tr("The PDF file could not be written:\n%1").arg(path), QString(), 0);
+    return path;
 }
 
 void CViewPrintPreview::closePreview()
@@ -193,11 +207,19 @@ void CViewPrintPreview::closePreview()
     deleteLater();
 }
 
-CViewPrintPreview *StartGridPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount)
+CViewPrintPreview *StartGridPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount,
+                                    const PrintHeading &heading)
 {
-    auto *preview = new CViewPrintPreview(host, form, grid, rowCount);
+    auto *preview = new CViewPrintPreview(host, form, grid, rowCount, heading);
     host.coverWorkView(preview);
     form->hide();
     preview->setFocus();
     return preview;
+}
+
+QString CompletePdfFileName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
+               ? path
+               : path + QStringLiteral(".pdf");
 }

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "shell/printheading.h"
+
 class CGridView;
 class FormHost;
 class QAction;
@@ -19,12 +21,17 @@ class CViewPrintPreview : public QWidget
     Q_OBJECT
 
   public:
-    CViewPrintPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount);
+    // Every page carries `heading` above the table.
+    CViewPrintPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount,
+                      const PrintHeading &heading = {});
 
     int currentPage() const;
     int pageCount() const;
     // Writes every page to a PDF file; false when the file cannot be written.
     bool exportPdf(const QString &path);
+    // Writes every page to the file the user named (".pdf" added to a name without it) and
+    // tells where the file went, or why it could not be written; returns the file's path.
+    QString exportPdfTo(const QString &chosen);
 
   public slots:
     void printGrid();
@@ -44,6 +51,7 @@ class CViewPrintPreview : public QWidget
     QWidget *m_form;
     CGridView *m_grid;
     int m_rowCount;
+    PrintHeading m_heading;
     QPrinter m_printer;
     int m_pageCount = 1;
     int m_blockStart = 1; // the first page of the block drawn
@@ -53,4 +61,8 @@ class CViewPrintPreview : public QWidget
 
 // Starts the preview of `grid` for `form`, whose visible-row count is `rowCount`. The preview
 // belongs to itself and ends with its close button.
-CViewPrintPreview *StartGridPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount);
+CViewPrintPreview *StartGridPreview(FormHost &host, QWidget *form, CGridView *grid, int rowCount,
+                                    const PrintHeading &heading = {});
+
+// `path` as it is when its file name ends in ".pdf" (in any case), else with ".pdf" appended.
+QString CompletePdfFileName(const QString &path);

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "dailyinputfixture.h"
@@ -124,6 +126,7 @@ class TestDailyInputForm : public QObject
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void printAndBack();
+    void printedPagesNameTheFiltersAndKeepTheOrder();
     void keysOnTheGrid();
     void headerSortsTheViewOnly();
     void restyleAndBackground();
@@ -628,6 +631,40 @@ void TestDailyInputForm::printAndBack()
     QVERIFY(form.isVisible());
     QCOMPARE(shownIds(form.gridView()), QStringLiteral("2,3"));
     QCOMPARE(m_screen->host.rowCounts.last(), 2);
+}
+
+void TestDailyInputForm::printedPagesNameTheFiltersAndKeepTheOrder()
+{
+    CFrmCashManager &form = openView();
+    m_screen->host.title = QStringLiteral("Daily input");
+    form.accountFilter()->selectItemById(1);
+    form.fromFilter()->setText(QStringLiteral("2009-03-05"));
+    clickHeader(form.gridView(), DailyInputCells::Value);
+    clickHeader(form.gridView(), DailyInputCells::Value);
+    QTest::mouseClick(button("print"), Qt::LeftButton);
+    auto *preview = qobject_cast<CViewPrintPreview *>(m_screen->host.cover.data());
+    QVERIFY(preview);
+    QTemporaryDir dir;
+    MessageBoxAnswers answers;
+    const QString pdf = preview->exportPdfTo(dir.filePath(QStringLiteral("view")));
+    preview->closePreview();
+
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(tool.waitForFinished());
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(text.startsWith(QStringLiteral("Daily input\n")), qPrintable(text.left(300)));
+    QVERIFY(text.contains(QString::fromUtf8("2010-01-02 03:04 · test.db")));
+    QVERIFY2(text.contains(QString::fromUtf8(
+                 "Account: Assets · From 2009-03-05 · Sorted by Value, descending")),
+             qPrintable(text.left(300)));
+    // The rows of 1,234.50, 100, 40 and 5, by cells of theirs that no other row shows.
+    qsizetype at = 0;
+    for (const char *cell : {"Expenses\\Food", "Salary", "Assets2", "Correction"}) {
+        const qsizetype next = text.indexOf(QLatin1String(cell), at);
+        QVERIFY2(next > at, cell);
+        at = next;
+    }
 }
 
 void TestDailyInputForm::keysOnTheGrid()

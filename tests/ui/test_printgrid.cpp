@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "fakeformhost.h"
+#include "messageboxanswers.h"
 #include "shell/gridmodel.h"
 #include "shell/gridprinter.h"
 #include "shell/gridview.h"
@@ -33,6 +35,12 @@ class TestPrintGrid : public QObject
     void previewCountsPagesAndGivesTheFormBack();
     void printingARangeLeavesThePreviewWhole();
     void longGridIsDrawnABlockAtATime();
+    void headingLines_data();
+    void headingLines();
+    void headingOnEveryPage();
+    void exportPdfNamesTheFileAndSaysWhereItWent_data();
+    void exportPdfNamesTheFileAndSaysWhereItWent();
+    void escapeClosesThePreview();
 
   private:
     static QString pdfTool(const QStringList &arguments);
@@ -185,6 +193,100 @@ void TestPrintGrid::longGridIsDrawnABlockAtATime()
         preview->previousPage();
     QCOMPARE(host.statusText, QStringLiteral("14 of 45 pages"));
     preview->closePreview();
+}
+
+void TestPrintGrid::headingLines_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no filter") << QStringList{}
+                               << QStringList{"Daily input", "2024-05-06 07:08 · budget.db"};
+    QTest::newRow("filters on one line")
+        << QStringList{"Account: Assets\\Banks", "From 2024-01-01"}
+        << QStringList{"Daily input", "2024-05-06 07:08 · budget.db",
+                       "Account: Assets\\Banks · From 2024-01-01"};
+}
+
+void TestPrintGrid::headingLines()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, lines);
+    const PrintHeading heading{"Daily input", QDateTime(QDate(2024, 5, 6), QTime(7, 8)),
+                               "budget.db", filters};
+    QCOMPARE(heading.lines(), lines);
+    QVERIFY(PrintHeading().lines().isEmpty());
+}
+
+void TestPrintGrid::headingOnEveryPage()
+{
+    const PrintHeading heading{"Accounts",
+                               QDateTime(QDate(2024, 5, 6), QTime(7, 8)),
+                               "budget.db",
+                               {"Account: Assets\\Banks", "From 2024-01-01"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("heading.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    const CGridPrinter printer(m_grid, heading);
+    // The heading takes room from the rows: the same rows need more pages.
+    const int pages = printer.pageCount(&pdf);
+    QVERIFY(pages > 3);
+    QVERIFY(printer.print(&pdf));
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfTool(
+            {"pdftotext", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        QVERIFY2(text.startsWith(QStringLiteral("Accounts\n")), qPrintable(text.left(200)));
+        QVERIFY(text.contains(QStringLiteral("2024-05-06 07:08 · budget.db")));
+        QVERIFY(text.contains(QStringLiteral("Account: Assets\\Banks · From 2024-01-01")));
+        QVERIFY(text.contains(QStringLiteral("City")));
+    }
+}
+
+void TestPrintGrid::exportPdfNamesTheFileAndSaysWhereItWent_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a name without extension") << "report"
+                                              << "report.pdf";
+    QTest::newRow("a .pdf name") << "report.pdf"
+                                 << "report.pdf";
+    QTest::newRow("in capitals") << "REPORT.PDF"
+                                 << "REPORT.PDF";
+    QTest::newRow("another extension") << "report.txt"
+                                       << "report.txt.pdf";
+}
+
+void TestPrintGrid::exportPdfNamesTheFileAndSaysWhereItWent()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    FakeFormHost host;
+    m_form->show();
+    QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 42);
+    QTemporaryDir dir;
+    MessageBoxAnswers answers;
+    QCOMPARE(preview->exportPdfTo(dir.filePath(chosen)), dir.filePath(written));
+    QVERIFY(QFileInfo::exists(dir.filePath(written)));
+    QCOMPARE(answers.lastMessage(),
+             QStringLiteral("The pages were written to \"%1\".").arg(dir.filePath(written)));
+
+    preview->exportPdfTo(dir.filePath(QStringLiteral("missing/folder/x")));
+    QCOMPARE(answers.lastMessage(), QStringLiteral("The PDF file could not be written:\n%1")
+                                        .arg(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+    preview->closePreview();
+}
+
+void TestPrintGrid::escapeClosesThePreview()
+{
+    FakeFormHost host;
+    m_form->show();
+    QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 42);
+    QApplication::setActiveWindow(preview);
+    QTest::keyClick(preview->findChild<QPrintPreviewWidget *>(), Qt::Key_Escape);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(host.rowCounts, QList<int>{42});
+    QTRY_VERIFY(!preview);
 }
 
 QTEST_MAIN(TestPrintGrid)

@@ -15,6 +15,7 @@
 #include "shell/datefield.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
+#include "shell/listhelpers.h"
 #include "shell/loadprogress.h"
 #include "shell/treepicker.h"
 
@@ -154,6 +155,19 @@ void CFrmCashManager::takeFilterState()
 bool CFrmCashManager::rowPasses(int row) const
 {
     return m_rowFilter->passes(m_table.records()[size_t(row - 1)]);
+}
+
+QStringList CFrmCashManager::activeFilters() const
+{
+    QStringList filters;
+    if (const int account = filterAccount())
+        AddTextFilter(filters, tr("Account: %1"), m_accounts.path(account));
+    filters << CListFormBase::activeFilters();
+    AddDateFilter(filters, tr("From %1"), m_from);
+    AddDateFilter(filters, tr("To %1"), m_to);
+    AddChosenFilter(filters, tr("Currency: %1"), m_currency);
+    AddChosenFilter(filters, tr("Operation: %1"), m_operation);
+    return filters;
 }
 
 void CFrmCashManager::filterApplied()

@@ -58,6 +58,7 @@ class CFrmCashManager : public CListFormBase
     void takeFilterState() override;
     bool rowPasses(int row) const override;
     std::optional<double> sortValue(int row, int column) const override;
+    QStringList activeFilters() const override;
     void filterApplied() override;
     void editRecord(int id) override;
     void editorClosed(bool added) override;

@@ -11,6 +11,7 @@
 #include "finance/ui/frmcurrenciesdata.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
+#include "shell/listhelpers.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ void FrmCurrencies::fillRows()
 {
     for (const QStringList &row : m_cells.loadRows())
         gridView()->grid()->appendRow(row);
+}
+
+QStringList FrmCurrencies::activeFilters() const
+{
+    QStringList filters;
+    AddChosenFilter(filters, tr("Type: %1"), m_type);
+    return filters << CListFormBase::activeFilters();
 }
 
 QString FrmCurrencies::typeFilterText() const

@@ -23,6 +23,7 @@ class FrmCurrencies : public CListFormBase
     QList<GridColumn> columns() const override;
     void fillRows() override;
     bool rowPasses(int row) const override;
+    QStringList activeFilters() const override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
     DeleteCheck deleteCheck(int id) const override;

@@ -7,6 +7,7 @@
 #include "organizer/ui/organizerfields.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
+#include "shell/listhelpers.h"
 #include "shell/treepicker.h"
 
 namespace {
@@ -51,6 +52,15 @@ void CCategoryListForm::takeFilterState()
 bool CCategoryListForm::rowPasses(int row) const
 {
     return m_rowFilter.passes(gridView()->grid()->rowCells(row));
+}
+
+QStringList CCategoryListForm::activeFilters() const
+{
+    QStringList filters;
+    const int chosen = chosenCategory();
+    AddTextFilter(filters, tr("Category: %1"),
+                  chosen ? FindLookupText(m_paths, chosen) : QString());
+    return filters << CListFormBase::activeFilters();
 }
 
 void CCategoryListForm::searchCategory()

@@ -38,6 +38,8 @@ class CCategoryListForm : public CListFormBase
     void takeFilterState() override;
     // The group and the search text in every cell but the group's and the identifier.
     bool rowPasses(int row) const override;
+    // The group and the search text; a screen with more filters adds them after.
+    QStringList activeFilters() const override;
     // The editor filtered the row it saved; the other rows stay as they were.
     void editorClosed(bool) override {}
     // The full path of the chosen group at the last takeFilterState(); empty with none.

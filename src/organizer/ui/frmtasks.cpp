@@ -20,6 +20,7 @@
 #include "shell/datefield.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
+#include "shell/listhelpers.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
 
@@ -181,6 +182,21 @@ std::optional<double> CFrmTasks::sortValue(int row, int column) const
     default:
         return std::nullopt;
     }
+}
+
+QStringList CFrmTasks::activeFilters() const
+{
+    QStringList filters = CCategoryListForm::activeFilters();
+    if (!m_parent->text().isEmpty())
+        AddTextFilter(filters, tr("Parent: %1"),
+                      FindLookupText(m_entryPaths, m_parent->selectedId()));
+    AddDateFilter(filters, tr("From %1"), m_from);
+    AddDateFilter(filters, tr("To %1"), m_to);
+    AddChosenFilter(filters, tr("Priority: %1"), m_priority);
+    AddChosenFilter(filters, tr("Type: %1"), m_kind);
+    AddTextFilter(filters, tr("Completed from %1"), m_completedFrom->numberText());
+    AddTextFilter(filters, tr("Completed to %1"), m_completedTo->numberText());
+    return filters;
 }
 
 void CFrmTasks::applyQuickFilter()

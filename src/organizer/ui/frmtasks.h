@@ -37,6 +37,7 @@ class CFrmTasks : public CCategoryListForm
     void takeFilterState() override;
     bool rowPasses(int row) const override;
     std::optional<double> sortValue(int row, int column) const override;
+    QStringList activeFilters() const override;
     void editRecord(int id) override;
     QString deleteQuestion() const override;
     void deleteRecord(int id) override;
