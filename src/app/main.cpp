@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("LedgoraApp"));
     QCoreApplication::setApplicationName(QStringLiteral("Ledgora"));
+    // The desktop finds the menu entry, and its icon, for the program's windows by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LEDGORA_APP_ID));
 
     Startup::ReadProcessValues();
     const Startup::StartupFile file = Startup::OpenStartupDataFile(
