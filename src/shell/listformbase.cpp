@@ -312,6 +312,22 @@ void CListFormBase::setBanner(QWidget *banner)
     m_banner = banner;
     banner->setParent(this);
     banner->installEventFilter(this);
+    // Tab reaches its controls where they stand: after the filters, before the grid. Only
+    // controls that take the focus can be ordered.
+    const auto takesTab = [](const QWidget *w) { return bool(w->focusPolicy() & Qt::TabFocus); };
+    QWidget *before = m_grid->previousInFocusChain();
+    while (before != m_grid && !takesTab(before))
+        before = before->previousInFocusChain();
+    QList<QWidget *> controls;
+    for (QWidget *w = banner->nextInFocusChain(); banner->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (takesTab(w))
+            controls << w;
+    }
+    for (QWidget *control : controls) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
     layoutControls();
 }
 

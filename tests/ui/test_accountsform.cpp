@@ -151,7 +151,12 @@ void TestAccountsForm::firstStartGuideSetsTheFileUp()
     QVERIFY(form.gridView()->y() > guide->geometry().bottom());
     QVERIFY(button("add")->y() > guide->geometry().bottom());
 
-    QTest::mouseClick(currency, Qt::LeftButton);
+    // From the search field, Tab goes to the welcome's first step before the grid.
+    QApplication::setActiveWindow(&form);
+    form.searchField()->setFocus();
+    QTest::keyClick(form.searchField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), currency);
+    QTest::keyClick(currency, Qt::Key_Space);
     QCOMPARE(storedRows("SELECT REFERENCE, VALUE FROM CURRENCIES"), QStringLiteral("0|1.0"));
     QCOMPARE(m_host->reloads, 1);
     QVERIFY(guide->isVisible());
