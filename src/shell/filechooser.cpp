@@ -17,13 +17,16 @@ QString ChooseFile(const FileDialogRequest &request)
 {
     if (chooser())
         return chooser()(request);
-    QWidget *parent = QApplication::activeWindow();
-    if (request.kind == FileDialogRequest::Save)
-        return QFileDialog::getSaveFileName(
-            parent, request.title, request.folder, request.filters, nullptr,
-            request.askBeforeReplacing ? QFileDialog::Options()
-                                       : QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                       request.filters);
+    const bool save = request.kind == FileDialogRequest::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void SetFileChooser(FileChooser hook)

@@ -14,6 +14,9 @@ struct FileDialogRequest
     QString filters; // Qt's form: "Files db (*.db);;All files (*)"
     QString folder;
     bool askBeforeReplacing = false; // a save dialog asks when the file exists
+    // A save dialog adds it (without the dot) to a name that has none, before it asks about
+    // replacing; empty adds nothing.
+    QString defaultSuffix;
 };
 
 // Asks for a file with the dialog `request` describes, over the active window. A save dialog

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -13,6 +13,7 @@
 
 #include "data/stringtable.h"
 #include "shell/csvexport.h"
+#include "shell/filechooser.h"
 #include "shell/formhost.h"
 #include "shell/frmmensajebox.h"
 #include "shell/gridcsv.h"
@@ -178,13 +179,16 @@ bool CViewPrintPreview::exportPdf(const QString &path)
 
 void CViewPrintPreview::exportPdfAsked()
 {
-    QFileDialog dialog(this, tr("Export PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("PDF files (*.pdf)"));
-    // The dialog adds the extension before it asks about a file that exists.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        exportPdfTo(dialog.selectedFiles().constFirst());
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = tr("Export PDF");
+    request.filters = tr("PDF files (*.pdf)");
+    request.folder = QDir::homePath();
+    request.askBeforeReplacing = true;
+    request.defaultSuffix = QStringLiteral("pdf");
+    const QString chosen = ChooseFile(request);
+    if (!chosen.isEmpty())
+        exportPdfTo(chosen);
 }
 
 QString CViewPrintPreview::exportPdfTo(const QString &chosen)

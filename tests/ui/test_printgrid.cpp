@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "fakeformhost.h"
 #include "messageboxanswers.h"
+#include "shell/filechooser.h"
 #include "shell/gridmodel.h"
 #include "shell/gridprinter.h"
 #include "shell/gridview.h"
@@ -266,7 +268,15 @@ void TestPrintGrid::exportPdfNamesTheFileAndSaysWhereItWent()
     QPointer<CViewPrintPreview> preview = StartGridPreview(host, m_form, m_grid, 42);
     QTemporaryDir dir;
     MessageBoxAnswers answers;
-    QCOMPARE(preview->exportPdfTo(dir.filePath(chosen)), dir.filePath(written));
+    FileDialogRequest asked;
+    SetFileChooser([&](const FileDialogRequest &request) {
+        asked = request;
+        return dir.filePath(chosen);
+    });
+    const auto noChooser = qScopeGuard([] { SetFileChooser({}); });
+    preview->findChild<QAction *>(QStringLiteral("exportPdf"))->trigger();
+    QCOMPARE(asked.defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(asked.askBeforeReplacing);
     QVERIFY(QFileInfo::exists(dir.filePath(written)));
     QCOMPARE(answers.lastMessage(),
              QStringLiteral("The pages were written to \"%1\".").arg(dir.filePath(written)));
