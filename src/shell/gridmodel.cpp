@@ -336,17 +336,17 @@ std::vector<int>::const_iterator CGridModel::shownPlace(int row) const
                             [this](int a, int b) { return rank(a) < rank(b); });
 }
 
-std::vector<int> CGridModel::shownRowsInStoredOrder() const
+void CGridModel::forShownRowsInStoredOrder(const std::function<void(int row)> &visit) const
 {
-    if (!sorted())
-        return m_shown;
-    std::vector<int> rows;
-    rows.reserve(m_shown.size());
+    if (!sorted()) {
+        for (const int row : m_shown)
+            visit(row);
+        return;
+    }
     for (int row = 1; row <= m_rowCount; ++row) {
         if (!m_hidden[size_t(row - 1)])
-            rows.push_back(row);
+            visit(row);
     }
-    return rows;
 }
 
 void CGridModel::sort(int column, Qt::SortOrder order)

@@ -58,8 +58,8 @@ class CGridModel : public QAbstractTableModel
 
     int dataRowCount() const { return m_rowCount; }
     int shownRowCount() const { return int(m_shown.size()); }
-    // The shown data rows in the stored order, whatever the view's order.
-    std::vector<int> shownRowsInStoredOrder() const;
+    // Visits the shown data rows in the stored order, whatever the view's order.
+    void forShownRowsInStoredOrder(const std::function<void(int row)> &visit) const;
     // From now on the cells come from `source` (which must outlive the model) instead of stored
     // texts; drops every data row. nullptr goes back to stored texts.
     void setCellSource(GridCellSource *source);

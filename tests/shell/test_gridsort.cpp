@@ -147,7 +147,9 @@ void TestGridSort::theStoredOrderStaysForEverythingElse()
     QCOMPARE(model.viewRowOf(4), 2);
     QCOMPARE(model.viewRowOf(3), -1);
     QCOMPARE(model.cellText(2, 1), QStringLiteral("10"));
-    QCOMPARE(model.shownRowsInStoredOrder(), std::vector<int>({1, 2, 4, 5}));
+    QList<int> stored;
+    model.forShownRowsInStoredOrder([&stored](int row) { stored << row; });
+    QCOMPARE(stored, QList<int>({1, 2, 4, 5}));
 
     // A filter pass inside a batch keeps the sort.
     {

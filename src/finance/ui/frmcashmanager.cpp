@@ -177,11 +177,11 @@ void CFrmCashManager::filterApplied()
 
 std::vector<const DailyInputRecord *> CFrmCashManager::shownRecords() const
 {
-    const std::vector<int> rows = gridView()->grid()->shownRowsInStoredOrder();
+    const CGridModel *grid = gridView()->grid();
     std::vector<const DailyInputRecord *> shown;
-    shown.reserve(rows.size());
-    for (const int row : rows)
-        shown.push_back(&m_table.records()[size_t(row - 1)]);
+    shown.reserve(size_t(grid->shownRowCount()));
+    grid->forShownRowsInStoredOrder(
+        [&](int row) { shown.push_back(&m_table.records()[size_t(row - 1)]); });
     return shown;
 }
 
