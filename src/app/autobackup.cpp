@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/clock.h"
 #include "data/database.h"
+#include "data/workspace.h"
 #include "exchange/backups.h"
 #include "shell/frmmensajebox.h"
 

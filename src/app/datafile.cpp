@@ -10,11 +10,11 @@
 #include "app/autobackup.h"
 #include "app/datafilelock.h"
 #include "app/recentdatafiles.h"
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/plainerror.h"
 #include "data/schema.h"
+#include "data/workspace.h"
 #include "shell/frmmensajebox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/exchangecommands.h"
 
-#include "app/workspace.h"
 #include "data/appvalues.h"
+#include "data/workspace.h"
 #include "exchange/ui/frmcsvimport.h"
 #include "shell/leftview.h"
 #include "shell/mainframe.h"

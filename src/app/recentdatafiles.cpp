@@ -1,7 +1,7 @@
 #include "app/recentdatafiles.h"
 
-#include "app/workspace.h"
 #include "data/clock.h"
+#include "data/workspace.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/workspace.h"
+#include "data/workspace.h"
 #include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcashmantotals.h"

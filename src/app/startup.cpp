@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 
 #include "app/datafile.h"
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/localeseparators.h"
 #include "data/stringtable.h"
+#include "data/workspace.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QTimer>
 
-#include "app/workspace.h"
 #include "data/stringtable.h"
+#include "data/workspace.h"
 #include "shell/navigationentries.h"
 #include "shell/navigationicons.h"
 

@@ -9,12 +9,12 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/formatamount.h"
 #include "data/stringtable.h"
 #include "data/transaction.h"
+#include "data/workspace.h"
 #include "shell/aboutdlg.h"
 #include "shell/barraoutlook.h"
 #include "shell/custribbon.h"

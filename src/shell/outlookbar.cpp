@@ -2,8 +2,8 @@
 
 #include <QToolBox>
 
-#include "app/workspace.h"
 #include "data/stringtable.h"
+#include "data/workspace.h"
 #include "shell/leftview.h"
 #include "shell/navigationicons.h"
 

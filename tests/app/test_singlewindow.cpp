@@ -7,9 +7,9 @@
 
 #include "app/datafile.h"
 #include "app/windowraiser.h"
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
+#include "data/workspace.h"
 
 namespace {
 

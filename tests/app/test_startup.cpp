@@ -7,9 +7,9 @@
 
 #include "app/datafile.h"
 #include "app/startup.h"
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
+#include "data/workspace.h"
 #include "messageboxanswers.h"
 
 namespace {

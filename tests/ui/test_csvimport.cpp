@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/exchangecommands.h"
-#include "app/workspace.h"
+#include "data/workspace.h"
 #include "exchange/statementprofile.h"
 #include "exchange/ui/csvaccountspage.h"
 #include "exchange/ui/csvcolumnspage.h"

@@ -19,11 +19,11 @@
 
 #include "app/screentable.h"
 #include "app/startup.h"
-#include "app/workspace.h"
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/stringtable.h"
 #include "data/stylecolour.h"
+#include "data/workspace.h"
 #include "finance/ui/frmaccounts.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcurrencies.h"

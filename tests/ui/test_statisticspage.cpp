@@ -19,9 +19,9 @@
 
 #include "app/screentable.h"
 #include "app/stacklimit.h"
-#include "app/workspace.h"
 #include "dailyinputfixture.h"
 #include "data/appvalues.h"
+#include "data/workspace.h"
 #include "fakeformhost.h"
 #include "finance/ui/dailyinputpanel.h"
 #include "finance/ui/frmcashmanager.h"

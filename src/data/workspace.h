@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-// The per-user settings of the group "Workspace" (a file under the XDG config folder).
+// The per-user settings of the group "Workspace" (a file under the XDG config folder), which
+// every layer may read; ledgora-cli uses none.
 namespace Workspace {
 
 QVariant value(const QString &name, const QVariant &defaultValue = QVariant());

@@ -1,4 +1,4 @@
-#include "app/workspace.h"
+#include "data/workspace.h"
 
 #include <QSettings>
 
