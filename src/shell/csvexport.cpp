@@ -16,6 +16,7 @@ void ExportCsvAsked(const CsvRecords &records)
     request.filters = QObject::tr("CSV files (*.csv);;All files (*)");
     request.folder = QDir::homePath();
     request.askBeforeReplacing = true;
+    request.defaultSuffix = QStringLiteral("csv");
     const QString path = ChooseFile(request);
     if (path.isEmpty())
         return;

@@ -100,6 +100,7 @@ void TestCsvExport::filteredDataViewReadsBack()
     QCOMPARE(m_requests[0].kind, FileDialogRequest::Save);
     QVERIFY(m_requests[0].askBeforeReplacing);
     QVERIFY(m_requests[0].filters.startsWith(QStringLiteral("CSV files (*.csv)")));
+    QCOMPARE(m_requests[0].defaultSuffix, QStringLiteral("csv"));
     QCOMPARE(csvFileRecords(m_path), kTransactions);
 
     // Written again over the first file, under a search that leaves one row.
