@@ -34,6 +34,8 @@
 #include "shell/amountfield.h"
 #include "shell/columntree.h"
 #include "shell/filechooser.h"
+#include "shell/gridstyle.h"
+#include "shell/looks.h"
 #include "shell/treeload.h"
 #include "shell/treepicker.h"
 
@@ -119,6 +121,7 @@ class TestStatisticsPage : public QObject
     void chartSavedAsPngOrSvg_data();
     void chartSavedAsPngOrSvg();
     void chartToggleIsRemembered();
+    void chartTakesANewLook();
     void chainOf100000LevelsFillsTheTree();
 
   private:
@@ -354,6 +357,18 @@ CStatsChartView *TestStatisticsPage::openChart()
     screen.resize(1000, 600);
     screen.tabs()->setCurrentIndex(1);
     return page().chart();
+}
+
+void TestStatisticsPage::chartTakesANewLook()
+{
+    ApplyLook(215);
+    CStatsChartView *chart = openChart();
+    QCOMPARE(chart->barSet()->color(), GridColoursForLook(215).grid);
+    App().applicationLook = 216;
+    ApplyLook(216);
+    m_screen->form->restyle();
+    QCOMPARE(chart->barSet()->color(), GridColoursForLook(216).grid);
+    ApplyLook(215);
 }
 
 void TestStatisticsPage::chartOfAccountsFollowsTheSelection()

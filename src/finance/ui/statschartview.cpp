@@ -16,8 +16,10 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include "data/appvalues.h"
 #include "shell/filechooser.h"
 #include "shell/frmmensajebox.h"
+#include "shell/looks.h"
 #include "shell/stylebackground.h"
 
 namespace {
@@ -136,7 +138,8 @@ void CStatsChartView::placeLabels()
 
 void CStatsChartView::restyle()
 {
-    const QPalette colours = palette();
+    // The look's own colours: under X11 the view's palette may not have followed the look yet.
+    const QPalette colours = LookPalette(App().applicationLook);
     const QColor text = colours.color(QPalette::WindowText);
     chart()->setBackgroundBrush(StyleBackground());
     chart()->setPlotAreaBackgroundBrush(colours.color(QPalette::Base));
