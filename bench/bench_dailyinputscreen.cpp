@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include "benchdatafile.h"
+#include "benchhost.h"
 #include "data/appvalues.h"
 #include "data/database.h"
 #include "data/schema.h"
@@ -43,10 +44,10 @@
 #include "finance/ui/frmcashmanagerdata.h"
 #include "finance/ui/frmcashmangen.h"
 #include "finance/ui/frmcashmantotals.h"
+#include "mediantime.h"
 #include "shell/amountfield.h"
 #include "shell/columntree.h"
 #include "shell/datefield.h"
-#include "shell/formhost.h"
 #include "shell/gridcsv.h"
 #include "shell/gridmodel.h"
 #include "shell/gridview.h"
@@ -55,19 +56,6 @@
 namespace {
 
 constexpr int kRuns = 5;
-
-// The status bar of a frame that is not there.
-class QuietHost : public FormHost
-{
-  public:
-    void ShowRowCount(int) override {}
-    void setStatusText(const QString &) override {}
-    void showProcessing(qint64, qint64) override {}
-    void coverWorkView(QWidget *) override {}
-    void uncoverWorkView(QWidget *) override {}
-    void reloadScreen() override {}
-    QString screenTitle() const override { return QString(); }
-};
 
 double msSince(std::chrono::steady_clock::time_point start)
 {
@@ -83,13 +71,7 @@ double median(std::vector<double> times)
 
 double medianMs(const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(msSince(start));
-    }
-    return median(times);
+    return MedianMs(kRuns, work);
 }
 
 void report(const char *what, double value, const char *unit, const char *bar)
@@ -275,7 +257,7 @@ int main(int argc, char *argv[])
         temporary.filePath(QStringLiteral("ledgora-bench-%1.db").arg(operations));
     if (!QFileInfo::exists(generated))
         GenerateBenchDataFile(generated, operations);
-    QuietHost host;
+    BenchHost host;
     if (app.arguments().value(2) == QLatin1String("open")) {
         SharedDb().open(generated);
         openScreen(host);

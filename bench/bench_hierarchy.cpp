@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTreeWidget>
 
@@ -35,6 +34,7 @@
 #include "finance/dailyinputrowfilter.h"
 #include "finance/dailyinputtable.h"
 #include "finance/recomputestatistics.h"
+#include "mediantime.h"
 #include "shell/treeload.h"
 
 namespace {
@@ -43,15 +43,7 @@ constexpr int kRuns = 3;
 
 double medianMs(const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianMs(kRuns, work);
 }
 
 void report(int levels, const char *what, double ms)

@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "benchhost.h"
 #include "data/database.h"
+#include "mediantime.h"
 #include "organizer/categoryrecord.h"
 #include "organizer/ui/frmcontacts.h"
 #include "organizer/ui/frmcontactstree.h"
@@ -30,43 +32,22 @@
 #include "organizer/ui/frmtasksdata.h"
 #include "organizerdatafile.h"
 #include "shell/datefield.h"
-#include "shell/formhost.h"
 #include "shell/treepicker.h"
 
 namespace {
 
 constexpr int kRuns = 5;
 
-class BenchHost : public FormHost
-{
-  public:
-    void ShowRowCount(int count) override { rows = count; }
-    void setStatusText(const QString &) override {}
-    void showProcessing(qint64, qint64) override {}
-    void coverWorkView(QWidget *) override {}
-    void uncoverWorkView(QWidget *) override {}
-    void reloadScreen() override {}
-    QString screenTitle() const override { return QString(); }
-    int rows = 0;
-};
-
+// Each step with the events it posts, as a user waits for them.
 double medianMs(const std::function<void()> &work, const std::function<void()> &before = {})
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        if (before) {
-            before();
+    const auto withEvents = [](const std::function<void()> &step) {
+        return [step] {
+            step();
             QApplication::processEvents();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        QApplication::processEvents();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+        };
+    };
+    return MedianMs(kRuns, withEvents(work), before ? withEvents(before) : before);
 }
 
 void report(const char *what, double ms, int rows, const char *target)
